@@ -1,0 +1,12 @@
+#include "engine/Modules.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+
+void InstallModules(World& world) {
+    world.AddSystem<Screen>();
+}
+
+}  // namespace Engine

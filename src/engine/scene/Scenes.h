@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Event.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/System.h"
+
+namespace Engine {
+
+enum class LoadMode { Single, Additive };
+
+/// The loaded scenes, and the one point of the frame at which objects are destroyed.
+class Scenes final : public System {
+public:
+    explicit Scenes(Container& engineServices);
+    ~Scenes() override;
+
+    /// Where new root objects go: the scene last loaded singly. An empty one at first.
+    Scene& Active() const { return *_active; }
+    /// Holds the objects that survive loads.
+    Scene& Persistent() const { return *_loaded.front(); }
+    /// The parent of every scene's container. A scene's "context" template installs into it.
+    Container& ProjectServices() { return _projectServices; }
+    Scene* FindScene(std::string_view name) const;
+    std::vector<Scene*> Loaded() const;
+
+    /// Reads the scene on the next frame, waits for `activation` if one is given, and builds it. A single load
+    /// first destroys the other scenes, at the end of a frame, and builds on the frame after.
+    Task<Ref<Scene>> LoadAsync(std::string address, LoadMode mode = LoadMode::Single, Task<> activation = {});
+    /// For the first scene and for tests: builds at once. Not to be called from inside a frame.
+    Scene& LoadNow(std::string_view address, LoadMode mode = LoadMode::Single);
+    /// Its objects go at the end of this frame, and the task ends on the next. The active scene cannot be unloaded.
+    Task<> UnloadAsync(Ref<Scene> scene);
+
+    template <class T>
+    std::vector<T*> FindAll(Inactive inactive = Inactive::Skip) const {
+        std::vector<T*> found;
+        for (const auto& scene : _loaded) {
+            for (T* component : scene->FindAll<T>(inactive)) found.push_back(component);
+        }
+        return found;
+    }
+    /// In any scene.
+    Object* FindWithTag(std::string_view tag) const;
+    std::size_t ObjectCount() const;
+
+    Event<Scene&> OnLoaded;
+
+private:
+    friend class World;
+    friend class Object;
+    friend class Component;
+
+    Scene& AddScene(std::string name);
+    Scene& Build(const struct SceneAsset& asset, LoadMode mode);
+    void RetireAll();
+    void DestroyPending();
+    void DestroyEverything();
+
+    Container _projectServices;
+    std::vector<std::unique_ptr<Scene>> _loaded;
+    Scene* _active = nullptr;
+    std::vector<std::string> _installedContexts;
+    std::vector<Ref<Object>> _doomedObjects;
+    std::vector<Ref<Component>> _doomedComponents;
+};
+
+}  // namespace Engine
