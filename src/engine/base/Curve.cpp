@@ -22,7 +22,7 @@ Value Blend(const std::vector<Key>& keys, float time, bool isStepped, Value fall
 
 Curve Curve::Linear(const std::vector<Vec2>& points) {
     Curve curve;
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         Key key{point.x, point.y};
         if (!curve.Keys.empty() && key.Time > curve.Keys.back().Time) {
             Key& previous = curve.Keys.back();
