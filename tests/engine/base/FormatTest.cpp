@@ -8,7 +8,9 @@ namespace {
 using Engine::Format;
 
 struct SeparatorGuard {
-    explicit SeparatorGuard(char separator) : _old(Engine::DecimalSeparator()) { Engine::SetDecimalSeparator(separator); }
+    explicit SeparatorGuard(char separator) : _old(Engine::DecimalSeparator()) {
+        Engine::SetDecimalSeparator(separator);
+    }
     ~SeparatorGuard() { Engine::SetDecimalSeparator(_old); }
 
 private:
@@ -21,17 +23,12 @@ TEST(Format, FillsPlaceholdersAsThePlayerSeesThem) {
         std::string Actual;
     };
     const Case cases[] = {
-        {"12 gems", Format("{0} gems", 12)},
-        {"1.5", Format("{0}", 1.5f)},
+        {"12 gems", Format("{0} gems", 12)}, {"1.5", Format("{0}", 1.5f)},
         {"1.2", Format("{0:F1}", 1.15f)},  // Halves round away from zero, from the value that was written.
-        {"-0.3", Format("{0:F1}", -0.25)},
-        {"0.0", Format("{0:F1}", -0.01)},
-        {"07", Format("{0:D2}", 7)},
-        {"007", Format("{0:000}", 7)},
-        {"2.5", Format("{0:0.##}", 2.5)},
-        {"3", Format("{0:0.##}", 3.0)},
-        {"{a} b", Format("{{a}} {0}", "b")},
-        {"x 2 1", Format("x {1} {0}", 1, 2)},
+        {"-0.3", Format("{0:F1}", -0.25)},   {"0.0", Format("{0:F1}", -0.01)},
+        {"07", Format("{0:D2}", 7)},         {"007", Format("{0:000}", 7)},
+        {"2.5", Format("{0:0.##}", 2.5)},    {"3", Format("{0:0.##}", 3.0)},
+        {"{a} b", Format("{{a}} {0}", "b")}, {"x 2 1", Format("x {1} {0}", 1, 2)},
     };
     for (const Case& c : cases) EXPECT_EQ(c.Actual, c.Expected);
 }
