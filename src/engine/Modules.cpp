@@ -5,8 +5,6 @@
 
 namespace Engine {
 
-void InstallModules(World& world) {
-    world.AddSystem<Screen>();
-}
+void InstallModules(World& world) { world.AddSystem<Screen>(); }
 
 }  // namespace Engine

@@ -7,8 +7,8 @@
 
 /// Declares, at namespace scope, an enum class whose members can be named in JSON and in messages.
 /// Values are plain decimal numbers: `ENGINE_ENUM(eSide, None = 0, Left, Right, Both);`
-#define ENGINE_ENUM(Type, ...)                                                            \
-    enum class Type : int { __VA_ARGS__ };                                                \
+#define ENGINE_ENUM(Type, ...)                                                          \
+    enum class Type : int { __VA_ARGS__ };                                              \
     [[maybe_unused]] constexpr std::string_view EnumText(Type) { return #__VA_ARGS__; } \
     static_assert(true)
 
