@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 
 namespace Engine {
 namespace {
@@ -97,6 +98,16 @@ public:
     }
 };
 
+/// Cleans up after a failure, which is the one to report.
+template <class Call>
+void WithoutThrowing(const Call& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log::Info("While giving up: {}", error.what());
+    }
+}
+
 }  // namespace
 
 FileOps& RealFileOps() {
@@ -117,22 +128,15 @@ void WriteChecked(const std::filesystem::path& temporary, std::string_view conte
             files.Write(file, content);
             files.Sync(file);
         } catch (...) {
-            try {
-                files.Close(file);
-            } catch (const std::exception&) {
-                // The first failure is the one to report.
-            }
+            WithoutThrowing([&] { files.Close(file); });
             throw;
         }
         files.Close(file);
         // A disk that lies, or a short write that went unnoticed, shows here.
         if (files.Read(temporary) != content) throw Error("{} does not read back as written", temporary.string());
     } catch (...) {
-        try {
-            files.Remove(temporary);
-        } catch (const std::exception&) {
-            // A stale temporary file is harmless: it is never read, and the next write empties it.
-        }
+        // A stale temporary file would be harmless: it is never read, and the next write empties it.
+        WithoutThrowing([&] { files.Remove(temporary); });
         throw;
     }
 }

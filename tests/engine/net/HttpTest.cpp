@@ -37,9 +37,10 @@ protected:
         _silent = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
-        bind(_silent, reinterpret_cast<sockaddr*>(&address), size);
-        listen(_silent, 4);
-        getsockname(_silent, reinterpret_cast<sockaddr*>(&address), &size);
+        const bool isListening = bind(_silent, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                                 listen(_silent, 4) == 0 &&
+                                 getsockname(_silent, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+        if (!isListening) throw std::runtime_error("Cannot open the silent server");
         _silentPort = ntohs(address.sin_port);
     }
 
