@@ -47,6 +47,7 @@ public:
 private:
     friend class Object;
     friend class HookLists;
+    friend class Scenes;
 
     /// Once, when the object first becomes active, even if this component is disabled.
     virtual void WhenCreated() {}

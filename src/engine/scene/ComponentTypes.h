@@ -30,11 +30,12 @@ public:
     /// For a class whose short name is taken: `AddAs<Stairs::Generator>("Stairs.Generator")`.
     template <class T>
     void AddAs(std::string_view name) {
-        Insert(name,
-               {[]() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-                [](Component& it, const JsonReader& source) { Fields<T>::Table().Read(source, static_cast<T*>(&it)); },
-                [](const Component& it, const JsonReader& source) { ValidateFields(static_cast<const T&>(it), source); },
-                [](Component& it, Container& services) { services.Inject(static_cast<T&>(it)); }});
+        Insert(
+            name,
+            {[]() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+             [](Component& it, const JsonReader& source) { Fields<T>::Table().Read(source, static_cast<T*>(&it)); },
+             [](const Component& it, const JsonReader& source) { ValidateFields(static_cast<const T&>(it), source); },
+             [](Component& it, Container& services) { services.Inject(static_cast<T&>(it)); }});
     }
 
     const Type* Find(std::string_view name) const;

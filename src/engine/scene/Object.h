@@ -159,12 +159,19 @@ private:
     [[noreturn]] void ThrowMissing(TypeKey component) const;
     Container& Services() const;
     Component& Attach(std::unique_ptr<Component> component);
+    /// Runs the hooks of a component added to an object that is already active.
     void Awaken(Component& component) const;
     std::vector<Object*>& Siblings() const;
+    /// Appends it to the parent's children, or to the scene's roots.
     void Link(Object* parent, Scene& scene);
-    /// Brings `_isActive` up to date here and below, then runs the hooks that this calls for.
+    void Unlink();
+    /// Hands this object and everything below it to another scene, leaving the hierarchy as it is.
+    void MoveOwnership(Scene& scene);
+    /// Brings `_isActive` up to date here and below, then runs the hooks that this calls for. An object under
+    /// construction counts as inactive: clear `_isUnderConstruction` first.
     void UpdateActivity();
     void MarkActivity(std::vector<Ref<Object>>& changed);
+    void RunActivityHooks();
     /// Runs the disable and destroy hooks here and below; false when none were left to run.
     bool Shut();
     void Remove(Component& component);

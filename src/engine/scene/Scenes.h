@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+struct SceneAsset;
+
 enum class LoadMode { Single, Additive };
 
 /// The loaded scenes, and the one point of the frame at which objects are destroyed.
@@ -24,7 +26,7 @@ public:
     /// Holds the objects that survive loads.
     Scene& Persistent() const { return *_loaded.front(); }
     /// The parent of every scene's container. A scene's "context" template installs into it.
-    Container& ProjectServices() { return _projectServices; }
+    Container& ProjectServices() { return *_projectServices; }
     Scene* FindScene(std::string_view name) const;
     std::vector<Scene*> Loaded() const;
 
@@ -55,13 +57,21 @@ private:
     friend class Object;
     friend class Component;
 
+    /// Makes the project's container and the two scenes that are there at first.
+    void Reset();
     Scene& AddScene(std::string name);
-    Scene& Build(const struct SceneAsset& asset, LoadMode mode);
+    /// Retires every scene but the persistent one and makes a new, empty one active.
+    Scene& Replace(std::string name);
+    void Build(const SceneAsset& asset, Scene& scene);
+    void InstallContext(const SceneAsset& asset);
     void RetireAll();
     void DestroyPending();
+    /// Runs every hook of the doomed objects and components, then frees them.
+    void DestroyBatch();
     void DestroyEverything();
 
-    Container _projectServices;
+    Container& _engineServices;
+    std::unique_ptr<Container> _projectServices;
     std::vector<std::unique_ptr<Scene>> _loaded;
     Scene* _active = nullptr;
     std::vector<std::string> _installedContexts;

@@ -51,4 +51,8 @@ Object& Instantiate(const Template& source, const Placement& placement = {});
 Object& Instantiate(const TemplateRef& source, const Placement& placement = {});
 Object& Instantiate(std::string_view address, const Placement& placement = {});
 
+/// Builds the root's children of a scene asset into `scene`: its installers bind in the scene's container, and its
+/// objects are injected from that container.
+void BuildSceneObjects(const SceneAsset& asset, Scene& scene);
+
 }  // namespace Engine
