@@ -65,10 +65,13 @@ Scene& Scenes::LoadNow(std::string_view address, LoadMode mode) {
 }
 
 Task<> Scenes::UnloadAsync(Ref<Scene> scene) {
-    if (!scene) co_return;
     if (scene == _active || scene == &Persistent()) throw Error("{} cannot be unloaded", scene->DebugName());
-    scene->_isUnloading = true;
-    co_await NextFrame();
+    if (scene) scene->_isUnloading = true;
+    return AwaitGone(scene);
+}
+
+Task<> Scenes::AwaitGone(Ref<Scene> scene) {
+    co_await Until([scene] { return !scene; });
 }
 
 Object* Scenes::FindWithTag(std::string_view tag) const {

@@ -35,7 +35,8 @@ public:
     Task<Ref<Scene>> LoadAsync(std::string address, LoadMode mode = LoadMode::Single, Task<> activation = {});
     /// For the first scene and for tests: builds at once. Not to be called from inside a frame.
     Scene& LoadNow(std::string_view address, LoadMode mode = LoadMode::Single);
-    /// Its objects go at the end of this frame, and the task ends on the next. The active scene cannot be unloaded.
+    /// Its objects go at the end of this frame, and the task ends on the next. Throws for the active or the persistent
+    /// scene.
     Task<> UnloadAsync(Ref<Scene> scene);
 
     template <class T>
@@ -64,6 +65,7 @@ private:
     Scene& Replace(std::string name);
     void Build(const SceneAsset& asset, Scene& scene);
     void InstallContext(const SceneAsset& asset);
+    Task<> AwaitGone(Ref<Scene> scene);
     void RetireAll();
     void DestroyPending();
     /// Runs every hook of the doomed objects and components, then frees them.

@@ -12,6 +12,7 @@
 namespace Engine {
 
 struct Blueprint;
+class Scene;
 
 /// A tree of objects to be instantiated; docs/content.md has the format.
 struct Template {
@@ -51,8 +52,8 @@ Object& Instantiate(const Template& source, const Placement& placement = {});
 Object& Instantiate(const TemplateRef& source, const Placement& placement = {});
 Object& Instantiate(std::string_view address, const Placement& placement = {});
 
-/// Builds the root's children of a scene asset into `scene`: its installers bind in the scene's container, and its
-/// objects are injected from that container.
+/// Builds the children of a scene file's root as the scene's roots. Its installers bind in the scene's container
+/// before anything in it is injected from there.
 void BuildSceneObjects(const SceneAsset& asset, Scene& scene);
 
 }  // namespace Engine
