@@ -204,4 +204,8 @@ void Object::Remove(Component& component) {
     std::erase_if(_components, [&component](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
 
+void FailMissingComponent(const JsonReader& source, TypeKey component) {
+    source.Fail(fmt::format("\"{}\" has no {}", source.Text(), component.Name()));
+}
+
 }  // namespace Engine

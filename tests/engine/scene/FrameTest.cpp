@@ -106,5 +106,55 @@ TEST_F(FrameTest, APendingStartWaitsOutASuspension) {
     EXPECT_THAT(journal, testing::Contains("game Started"));
 }
 
+/// Counts the seconds of a timed routine and the steps of a tween, on game or real time.
+class Ticker : public Component {
+public:
+    void Begin(bool isUnscaled) {
+        Count(isUnscaled);
+        Tweens().DelayedCall(0.5f, [this] { ++Tweened; }).SetLoops(Tween::Forever).SetUnscaled(isUnscaled);
+    }
+
+    int Counted = 0;
+    int Tweened = 0;
+
+private:
+    Task<> Count(bool isUnscaled) {
+        while (true) {
+            co_await (isUnscaled ? UnscaledSeconds(0.5f) : Seconds(0.5f));
+            ++Counted;
+        }
+    }
+};
+
+TEST_F(FrameTest, DeactivatingStopsTimedRoutinesButNotTweens) {
+    Object& parent = NewObject();
+    Ticker& ticker = parent.CreateChild("Ticker").Add<Ticker>();
+    ticker.Begin(false);
+    Wait(1.1f);
+    EXPECT_EQ(ticker.Counted, 2);
+    parent.SetActive(false);
+    parent.SetActive(true);
+    Wait(1);
+    EXPECT_EQ(ticker.Counted, 2);
+    EXPECT_EQ(ticker.Tweened, 4);
+}
+
+TEST_F(FrameTest, ASuspensionHoldsTheGamesRoutinesAndTweensWhileTheOverlaysRunOnRealTime) {
+    Ticker& game = NewObject("Game").Add<Ticker>();
+    Object& overlay = NewObject("Overlay");
+    Ticker& window = overlay.CreateChild("Window").Add<Ticker>();
+    game.Begin(true);
+    window.Begin(true);
+    world.Suspend(overlay);
+    Wait(1.1f);
+    EXPECT_EQ(game.Counted + game.Tweened, 0);
+    EXPECT_EQ(window.Counted, 2);
+    EXPECT_EQ(window.Tweened, 2);
+    world.Resume();
+    Wait(0.6f);
+    EXPECT_EQ(game.Counted, 1);
+    EXPECT_EQ(game.Tweened, 1);
+}
+
 }  // namespace
 }  // namespace Testing
