@@ -17,15 +17,22 @@ World* current = nullptr;
 World::World(const Options& options) : _clock(options.StartDate), _random(options.Seed), _services(nullptr) {
     if (current) throw Error("A second world was made while one exists");
     current = this;
-    _services.BindInstance<World>(*this);
-    _services.BindInstance<Clock>(_clock);
-    _services.BindInstance<Random>(_random);
-    _hooks = std::make_unique<HookLists>();
-    _routines = std::make_unique<Routines>();
-    _tweens = std::make_unique<TweenList>();
-    _scenes = std::make_unique<Scenes>(_services);
-    _services.BindInstance<Scenes>(*_scenes);
-    AddSystem<Assets>(options.AssetsFolder);
+    try {
+        _services.BindInstance<World>(*this);
+        _services.BindInstance<Clock>(_clock);
+        _services.BindInstance<Random>(_random);
+        _hooks = std::make_unique<HookLists>();
+        _routines = std::make_unique<Routines>();
+        _tweens = std::make_unique<TweenList>();
+        _scenes = std::make_unique<Scenes>(_services);
+        _services.BindInstance<Scenes>(*_scenes);
+        AddSystem<Assets>(options.AssetsFolder);
+    } catch (...) {
+        // A missing assets folder must not leave a world behind that is half made.
+        _scenes.reset();
+        current = nullptr;
+        throw;
+    }
 }
 
 World::~World() {

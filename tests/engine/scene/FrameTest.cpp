@@ -156,5 +156,14 @@ TEST_F(FrameTest, ASuspensionHoldsTheGamesRoutinesAndTweensWhileTheOverlaysRunOn
     EXPECT_EQ(game.Tweened, 1);
 }
 
+TEST(WorldStart, AFailedStartLeavesNoWorldBehind) {
+    EXPECT_THROW(World({.AssetsFolder = "/nonexistent/assets"}), DataError);
+    EXPECT_THROW(World::Current(), Error);
+    World world({});
+    EXPECT_EQ(&World::Current(), &world);
+    EXPECT_THROW(World({}), Error);
+    EXPECT_EQ(&World::Current(), &world);
+}
+
 }  // namespace
 }  // namespace Testing
