@@ -36,6 +36,7 @@ Scene* Scenes::FindScene(std::string_view name) const {
 
 std::vector<Scene*> Scenes::Loaded() const {
     std::vector<Scene*> loaded;
+    loaded.reserve(_loaded.size());
     for (const auto& scene : _loaded) loaded.push_back(scene.get());
     return loaded;
 }
