@@ -18,6 +18,7 @@ public:
     void StopTimedBelow(const Object& object);
     /// Stops the routines whose owner sits on `object` or below it.
     void StopBelow(const Object& object);
+    /// Also logs the failures that nobody took.
     void StopAll();
 
     std::size_t Count() const { return _routines.size(); }
@@ -29,6 +30,7 @@ private:
     void Sweep();
 
     std::vector<std::shared_ptr<RoutineState>> _routines;
+    bool _isAdvancing = false;
 };
 
 }  // namespace Engine

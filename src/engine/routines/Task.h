@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -59,6 +60,7 @@ public:
     /// Ends it and wakes whoever awaits it.
     void Finish(Status status);
     void Stop();
+    /// Throws what it threw, or an `Error` if it was stopped or is still going.
     void RethrowFailure();
 
     Status CurrentStatus() const { return _status; }
@@ -72,6 +74,9 @@ private:
     bool CanSuspend();
     void Resume();
     void DestroyFrame();
+    void Wake(RoutineState& awaited);
+    /// Logs a failure that nobody took; true if there was one.
+    bool ReportUntakenFailure();
 
     Status _status = Status::Waiting;
     Ref<const Tracked> _owner;
@@ -81,6 +86,10 @@ private:
     std::shared_ptr<RoutineState> _awaited;
     std::vector<std::weak_ptr<RoutineState>> _awaiters;
     bool _isStopPending = false;
+    bool _isFailureTaken = false;
+    /// Set when its object was deactivated while it ran; its next wait on time then ends it.
+    bool _wasDeactivated = false;
+    std::string _ownerName;  ///< For the log, taken when it fails.
 };
 
 template <class T>
