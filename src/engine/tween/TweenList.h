@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Ref.h"
+
 namespace Engine {
 
 struct TweenState;
@@ -20,10 +22,20 @@ public:
     void Advance();
     void KillAll();
 
+    /// Only tweens of their own count here, not the steps of a sequence.
+    void KillWithId(Handle id);
+    bool HasActiveWithId(Handle id) const;
+    /// Steps of a sequence too; the sequence goes on without them.
+    void KillOn(Handle target);
+
     std::size_t Count() const { return _tweens.size(); }
 
 private:
+    template <class Visit>
+    void ForEach(const Visit& visit);
+
     std::vector<std::shared_ptr<TweenState>> _tweens;
+    bool _isAdvancing = false;
 };
 
 }  // namespace Engine

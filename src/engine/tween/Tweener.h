@@ -27,8 +27,8 @@ public:
 
     /// A property of an object or component: `Property(image, &Image::Tint, &Image::SetTint, red, 0.2f)`.
     template <class Target, class Getter, class Setter>
-    Tween Property(Target& target, Getter get, Setter set,
-                   std::decay_t<std::invoke_result_t<Getter, Target&>> to, float duration) const {
+    Tween Property(Target& target, Getter get, Setter set, std::decay_t<std::invoke_result_t<Getter, Target&>> to,
+                   float duration) const {
         return To([&target, get] { return std::invoke(get, target); },
                   [&target, set](const auto& value) { std::invoke(set, target, value); }, to, duration)
             .SetTarget(target);
