@@ -29,7 +29,7 @@ public:
     /// `Bind<SaveLoadService, ISaveLoadService>()`. Binding a contract twice is an error.
     template <class Service, class... Contracts>
     void Bind() {
-        const auto singleton = std::make_shared<Singleton>([this] {
+        const auto singleton = std::make_shared<Singleton>(TypeKey::Of<Service>(), [this] {
             std::shared_ptr<Service> service = Create<Service>();
             if constexpr (std::is_base_of_v<ITickable, Service>) _tickables.push_back(service.get());
             return std::shared_ptr<void>(service);
@@ -90,8 +90,9 @@ public:
 
 private:
     struct Singleton {
-        explicit Singleton(std::function<std::shared_ptr<void>()> make) : Make(std::move(make)) {}
+        Singleton(TypeKey type, std::function<std::shared_ptr<void>()> make) : Type(type), Make(std::move(make)) {}
 
+        TypeKey Type;
         std::function<std::shared_ptr<void>()> Make;
         void* Instance = nullptr;
         bool IsBeingMade = false;
@@ -137,6 +138,9 @@ private:
     void* InstanceOf(Singleton& singleton);
 
     Ref<Container> _parent;
+    /// Keeps what this makes: itself, or for a sub-container the container above, so that everything goes in the
+    /// reverse order of its making, across the two.
+    Container* _keeper = this;
     std::map<TypeKey, std::function<void*()>> _providers;
     std::shared_ptr<Singleton> _lastBound;
     std::vector<std::shared_ptr<Singleton>> _eager;
