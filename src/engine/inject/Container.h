@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Error.h"
 #include "engine/base/Ref.h"
 
 namespace Engine {
@@ -56,7 +57,13 @@ public:
     /// Asks `provider` on every resolution; this is how a sub-container exposes one of its services.
     template <class Contract>
     void BindProvider(std::function<Contract&()> provider) {
-        Add(TypeKey::Of<Contract>(), [provider = std::move(provider)] { return &provider(); });
+        Add(TypeKey::Of<Contract>(), [provider = std::move(provider), isAsking = std::make_shared<bool>(false)] {
+            // A sub-container that lacks the contract asks this one back, which would go round for ever.
+            if (*isAsking) throw Error("Nothing binds {} where its provider looks", TypeKey::Of<Contract>().FullName());
+            *isAsking = true;
+            const std::shared_ptr<bool> done(isAsking.get(), [](bool* asking) { *asking = false; });
+            return &provider();
+        });
     }
 
     /// Lives as long as this container, and ticks with it.

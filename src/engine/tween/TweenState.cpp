@@ -122,6 +122,10 @@ void TweenState::EvaluateSteps(double at, bool isForward) {
 
 void TweenState::Rewind() {
     if (IsKilled) return;
+    if (!IsLive()) {
+        Kill();
+        return;
+    }
     Time = 0;
     Loop = 0;
     IsComplete = false;

@@ -145,6 +145,8 @@ TEST_F(ContainerTest, ErrorsNameTheContract) {
     container.Bind<Chicken>();
     container.Bind<Egg>();
     container.Bind<Storage, ISaves>();
+    Container& sub = container.CreateSubContainer();
+    container.BindProvider<ILoads>([&sub]() -> ILoads& { return sub.Resolve<ILoads>(); });
     struct Case {
         std::function<void()> resolve;
         std::string message;
@@ -153,6 +155,7 @@ TEST_F(ContainerTest, ErrorsNameTheContract) {
         {[&] { container.Resolve<IUnbound>(); }, "Nothing binds Testing::(anonymous namespace)::IUnbound"},
         {[&] { container.Resolve<Chicken>(); }, "Testing::(anonymous namespace)::Chicken needs itself"},
         {[&] { container.Bind<Storage, ISaves>(); }, "Testing::(anonymous namespace)::ISaves is bound twice"},
+        {[&] { container.Resolve<ILoads>(); }, "Nothing binds Testing::(anonymous namespace)::ILoads"},
     };
     for (const Case& c : cases) {
         try {

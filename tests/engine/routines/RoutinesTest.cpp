@@ -56,6 +56,20 @@ public:
         Note("never");
     }
 
+    /// Stops itself and starts over once, from inside, under the same handle.
+    Task<> StartsOver(int round) {
+        const Guard guard(*Lines, "round " + std::to_string(round));
+        co_await NextFrame();
+        if (round == 0) {
+            Mine.Stop();
+            Mine = StartsOver(1);
+            co_await NextFrame();
+            Note("never");
+        }
+        co_await NextFrame();
+        Note("round 1 done");
+    }
+
     Task<> Sleeps(std::string name) {
         const Guard guard(*Lines, name);
         co_await Seconds(10);
@@ -137,7 +151,7 @@ TEST_F(RoutinesTest, UntilTestsOnceAFrameFromTheNext) {
     EXPECT_THAT(journal, ElementsAre("done"));
 }
 
-TEST_F(RoutinesTest, OneThatStopsItselfGoesOnToItsNextWaitAndEndsThere) {
+TEST_F(RoutinesTest, OneThatStopsOrReplacesItselfGoesOnToItsNextWaitAndEndsThere) {
     Script& script = NewScript();
     script.Mine = script.StopsItself();
     Step();
@@ -145,6 +159,14 @@ TEST_F(RoutinesTest, OneThatStopsItselfGoesOnToItsNextWaitAndEndsThere) {
     Step(3);
     EXPECT_THAT(journal, ElementsAre("after stop", "self gone"));
     EXPECT_FALSE(script.Mine.IsRunning());
+
+    journal.clear();
+    script.Mine = script.StartsOver(0);
+    Step();
+    EXPECT_THAT(journal, ElementsAre("round 0 gone"));
+    EXPECT_TRUE(script.Mine.IsRunning());
+    Step(2);
+    EXPECT_THAT(journal, ElementsAre("round 0 gone", "round 1 done", "round 1 gone"));
 }
 
 TEST_F(RoutinesTest, StoppingTheAwaitedStopsTheAwaiterAndTheAwaiterStopsItsOwnersOnly) {
