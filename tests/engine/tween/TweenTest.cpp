@@ -159,6 +159,22 @@ TEST_F(TweenTest, EndsWithItsOwner) {
     EXPECT_FALSE(tween.IsActive());
 }
 
+TEST_F(TweenTest, ASetterThatThrowsIsLoggedOnceAndEndsItsTween) {
+    int calls = 0;
+    const Tween tween = tweens.FromTo(0.0f, 1.0f, 1, [&calls](float) {
+        ++calls;
+        throw Error("gone");
+    });
+    tween.OnComplete(Note("complete"));
+    Wait(0.5f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_THAT(journal, IsEmpty());
+    const std::vector<std::string> errors = log.TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("gone"));
+}
+
 TEST_F(TweenTest, CompleteRunsTheCallbacksOnTheWayButAForeverLoopIsOnlyKilled) {
     float value = 0;
     tweens.Sequence()
