@@ -56,11 +56,12 @@ bool Routines::IsDue(RoutineState& routine) {
 
 template <class Predicate>
 void Routines::StopIf(Predicate predicate) {
-    // Stopping runs destructors, which may start or stop other routines.
-    const std::vector<std::shared_ptr<RoutineState>> routines = _routines;
-    for (const std::shared_ptr<RoutineState>& routine : routines) {
-        if (!routine->HasEnded() && predicate(*routine)) routine->Stop();
+    // Gathered first: stopping runs destructors, which may start or stop other routines.
+    std::vector<std::shared_ptr<RoutineState>> matches;
+    for (const std::shared_ptr<RoutineState>& routine : _routines) {
+        if (!routine->HasEnded() && predicate(*routine)) matches.push_back(routine);
     }
+    for (const std::shared_ptr<RoutineState>& routine : matches) routine->Stop();
 }
 
 void Routines::StopOwnedBy(const Tracked& owner) {

@@ -42,6 +42,7 @@ public:
     Tween OnComplete(Callback callback) const;
 
     /// For sequences, before they start. The sequence takes the step over: its time scale and id then count.
+    /// Give a step its delay and loops before it is added; one that loops forever plays once.
     Tween Append(const Tween& step) const;
     /// Starts together with the step appended last.
     Tween Join(const Tween& step) const;

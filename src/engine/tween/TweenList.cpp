@@ -40,11 +40,12 @@ void TweenList::Advance() {
 
 template <class Visit>
 void TweenList::ForEach(const Visit& visit) {
-    // Killing runs the callers of `Ended`, who may make new tweens.
-    const std::vector<std::shared_ptr<TweenState>> tweens = _tweens;
-    for (const std::shared_ptr<TweenState>& tween : tweens) {
-        if (!tween->IsEnded() && !tween->Parent) visit(*tween);
+    // Gathered first: killing resumes the awaiters of `Ended`, who may make new tweens.
+    std::vector<std::shared_ptr<TweenState>> matches;
+    for (const std::shared_ptr<TweenState>& tween : _tweens) {
+        if (!tween->IsEnded() && !tween->Parent) matches.push_back(tween);
     }
+    for (const std::shared_ptr<TweenState>& tween : matches) visit(*tween);
 }
 
 void TweenList::KillAll() {
@@ -53,9 +54,11 @@ void TweenList::KillAll() {
 }
 
 void TweenList::KillWithId(Handle id) {
-    ForEach([id](TweenState& tween) {
-        if (tween.Id == id) tween.Kill();
-    });
+    std::vector<std::shared_ptr<TweenState>> matches;
+    for (const std::shared_ptr<TweenState>& tween : _tweens) {
+        if (!tween->IsEnded() && !tween->Parent && tween->Id == id) matches.push_back(tween);
+    }
+    for (const std::shared_ptr<TweenState>& tween : matches) tween->Kill();
 }
 
 bool TweenList::HasActiveWithId(Handle id) const {
