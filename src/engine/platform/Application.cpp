@@ -1,0 +1,111 @@
+#include "engine/platform/Application.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "engine/Modules.h"
+#include "engine/base/Format.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/FrameLimiter.h"
+#include "engine/platform/Links.h"
+#include "engine/platform/Report.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Signals.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+
+#if __has_include("engine/net/Http.h") && __has_include("engine/storage/Store.h")
+#define LONGSHANKS_HAS_IO 1
+#include "engine/net/Http.h"
+#include "engine/storage/Store.h"
+#endif
+
+namespace Engine {
+
+namespace {
+
+/// Shown until the cameras draw.
+constexpr Color Background{0.53f, 0.75f, 0.92f, 1};
+
+std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
+}  // namespace
+
+std::filesystem::path DefaultDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome) return std::filesystem::path(dataHome) / "longshanks";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local/share/longshanks";
+}
+
+Application::Application(Options options) : _options(std::move(options)) {
+    if (_options.AssetsFolder.empty()) _options.AssetsFolder = ProgramFolder() / "assets";
+    if (_options.DataFolder.empty()) _options.DataFolder = DefaultDataFolder();
+    if (_options.FramesPerSecond <= 0) _options.FramesPerSecond = 60;
+    if (!std::filesystem::is_directory(_options.AssetsFolder)) {
+        throw DataError("{}: no such folder of content", _options.AssetsFolder.string());
+    }
+    std::filesystem::create_directories(_options.DataFolder);
+
+    SetDecimalSeparator(_options.DecimalSeparator ? _options.DecimalSeparator : Device::DeviceDecimalSeparator());
+    Signals::CatchQuit();
+    _display = std::make_unique<Engine::Display>(_options.Display, _options.Width, _options.Height);
+
+    _world = std::make_unique<World>(World::Options{
+        .AssetsFolder = _options.AssetsFolder,
+        .Seed = _options.Seed,
+        .StartDate = _options.StartDate.value_or(std::chrono::system_clock::now()),
+    });
+    InstallModules(*_world);
+    Screen& screen = _world->Services().Resolve<Screen>();
+    screen.Width = _options.Width;
+    screen.Height = _options.Height;
+    _device = &_world->AddSystem<Device>(_options.Region);
+    _world->AddSystem<Links>(_options.OpensLinks);
+    _world->AddSystem<Report>();
+#ifdef LONGSHANKS_HAS_IO
+    _world->AddSystem<Store>(_options.DataFolder);
+    _world->AddSystem<Http>();
+#endif
+    _display->PollEvents(*_device, screen);
+    try {
+        _world->AllScenes().LoadNow(_options.StartScene);
+    } catch (...) {
+        _world->EndGame();
+        throw;
+    }
+}
+
+Application::~Application() {
+    if (_world) _world->EndGame();
+    _world.reset();
+    _display.reset();
+}
+
+void Application::Run() {
+    FrameLimiter limiter(_options.FramesPerSecond);
+    while (!IsQuitting()) Frame(limiter.WaitForNextFrame());
+}
+
+void Application::Step() { Frame(1.0 / _options.FramesPerSecond); }
+
+void Application::Quit() { _device->RequestQuit(); }
+
+bool Application::IsQuitting() const { return _device->IsQuitting(); }
+
+bool Application::IsWaitingForNetwork() const {
+#ifdef LONGSHANKS_HAS_IO
+    return _world->Services().Resolve<Http>().HasOpenRequests();
+#else
+    return false;
+#endif
+}
+
+void Application::Frame(double seconds) {
+    _display->PollEvents(*_device, _world->Services().Resolve<Screen>());
+    if (Signals::IsQuitAsked()) _device->RequestQuit();
+    _world->Step(seconds);
+    _display->Present(Background);
+}
+
+}  // namespace Engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/platform/Display.h"
+#include "engine/scene/Clock.h"
+
+namespace Engine {
+
+class Device;
+class World;
+
+/// The game in one process: its world, the systems that reach the outside, and the loop. Everything that could
+/// make two runs differ comes in through the options, so one seed and one script give one result.
+class Application {
+public:
+    struct Options {
+        std::filesystem::path AssetsFolder;  ///< Empty: "assets" beside the program.
+        std::filesystem::path DataFolder;    ///< Empty: $XDG_DATA_HOME/longshanks.
+        std::uint32_t Seed = 1;
+        std::optional<Clock::Date> StartDate;  ///< Empty: the real calendar.
+        std::string Region;                    ///< Two letters; empty: the device's.
+        char DecimalSeparator = 0;             ///< Zero: the device's.
+        int Width = 540;                       ///< Window points, or offscreen pixels.
+        int Height = 960;
+        int FramesPerSecond = 60;  ///< The cap of `Run`, and the step of `Step`.
+        DisplayMode Display = DisplayMode::Window;
+        bool OpensLinks = true;
+        std::string StartScene = "Start";
+    };
+
+    /// Loads the start scene. Throws a `DataError` for missing or malformed content and a `DisplayError` when
+    /// there is no display to show it on.
+    explicit Application(Options options);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    /// Ends the game, running every destroy hook.
+    ~Application();
+
+    World& GameWorld() { return *_world; }
+    const Options& Settings() const { return _options; }
+
+    /// Plays in real time, at most `FramesPerSecond` frames a second, until the game is asked to quit.
+    void Run();
+    /// Plays one frame of 1 / `FramesPerSecond` seconds, at once.
+    void Step();
+
+    /// The current frame is the last that `Run` plays.
+    void Quit();
+    bool IsQuitting() const;
+    /// True while a web request is open; scripted play then keeps to real time, so that time limits mean seconds.
+    bool IsWaitingForNetwork() const;
+
+private:
+    void Frame(double seconds);
+
+    Options _options;
+    std::unique_ptr<Engine::Display> _display;
+    std::unique_ptr<World> _world;
+    Device* _device = nullptr;
+};
+
+/// $XDG_DATA_HOME/longshanks, or ~/.local/share/longshanks.
+std::filesystem::path DefaultDataFolder();
+
+}  // namespace Engine
