@@ -1,9 +1,8 @@
-#include <nlohmann/json.hpp>
-
 #include <ostream>
 
 #include "Commands.h"
 #include "Session.h"
+#include "engine/assets/Json.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Report.h"
 #include "engine/scene/Scenes.h"
@@ -17,13 +16,23 @@ namespace {
 constexpr std::string_view Fields[] = {"state", "level",      "windows",   "gems",       "diamonds", "gold",
                                        "stars", "frontFootX", "partsLeft", "partsRight", "dead"};
 
-nlohmann::ordered_json ToJson(const Engine::ReportValue& value) {
-    return std::visit(
-        []<class T>(const T& alternative) -> nlohmann::ordered_json {
+void Write(Engine::JsonWriter& writer, const Engine::ReportValue& value) {
+    std::visit(
+        [&writer]<class T>(const T& alternative) {
             if constexpr (std::is_same_v<T, std::monostate>) {
-                return nullptr;
+                writer.Null();
+            } else if constexpr (std::is_same_v<T, bool>) {
+                writer.Bool(alternative);
+            } else if constexpr (std::is_same_v<T, std::int64_t>) {
+                writer.Integer(alternative);
+            } else if constexpr (std::is_same_v<T, double>) {
+                writer.Number(alternative);
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                writer.Text(alternative);
             } else {
-                return alternative;
+                writer.BeginList();
+                for (const std::string& text : alternative) writer.Text(text);
+                writer.EndList();
             }
         },
         value);
@@ -33,10 +42,16 @@ void PrintReport(Session& session, const Arguments& arguments) {
     arguments.ExpectCount(0, 0);
     Engine::World& world = session.Game().GameWorld();
     const Engine::Report& report = world.Services().Resolve<Engine::Report>();
-    nlohmann::ordered_json line = nlohmann::ordered_json::object();
-    for (const std::string_view field : Fields) line[field] = ToJson(report.Read(std::string(field)));
-    line["objects"] = world.AllScenes().ObjectCount();
-    session.Output() << line.dump() << '\n';
+    Engine::JsonWriter writer;
+    writer.BeginObject();
+    for (const std::string_view field : Fields) {
+        writer.Key(field);
+        Write(writer, report.Read(std::string(field)));
+    }
+    writer.Key("objects");
+    writer.Integer(static_cast<std::int64_t>(world.AllScenes().ObjectCount()));
+    writer.EndObject();
+    session.Output() << writer.Result() << '\n';
 }
 
 const Registration registration{{"report", "report", &PrintReport}};

@@ -1,0 +1,63 @@
+#include "engine/platform/Device.h"
+
+#include "engine/platform/FrameLimiter.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+using Engine::Device;
+
+TEST(Device, TakesTheCountryOfALocaleName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_AT.UTF-8", "AT"},
+        {"pt-BR", "BR"},
+        {"en_us", "US"},
+        {"sr_RS@latin", "RS"},
+        {"C", ""},
+        {"POSIX", ""},
+        {"en", ""},
+        {"es_419", ""},
+        {"", ""},
+        {"fr_FRA.UTF-8", ""},
+    };
+    for (const auto& [locale, region] : cases) EXPECT_EQ(Device::RegionOfLocale(locale), region) << locale;
+}
+
+TEST(Device, AnOverriddenRegionWinsOverTheLocale) { EXPECT_EQ(Device("gb").Region(), "GB"); }
+
+TEST(Device, RaisesFocusOnChangeAndQuitOnce) {
+    Device device("US");
+    Engine::Tracked listener;
+    std::vector<bool> focus;
+    int quits = 0;
+    device.OnFocusChanged.Add(&listener, [&focus](bool hasFocus) { focus.push_back(hasFocus); });
+    device.OnQuit.Add(&listener, [&quits] { ++quits; });
+
+    device.SetFocus(true);
+    device.SetFocus(false);
+    device.SetFocus(false);
+    device.SetFocus(true);
+    device.RequestQuit();
+    device.RequestQuit();
+
+    EXPECT_THAT(focus, testing::ElementsAre(false, true));
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(device.IsQuitting());
+}
+
+TEST(FrameLimiter, KeepsALoopToItsRateButNotAnUncappedOne) {
+    using namespace std::chrono;
+    Engine::FrameLimiter capped(100);
+    const auto start = steady_clock::now();
+    double reported = 0;
+    for (int i = 0; i < 5; ++i) reported += capped.WaitForNextFrame();
+    EXPECT_GE(steady_clock::now() - start, milliseconds(49));
+    EXPECT_NEAR(reported, duration<double>(steady_clock::now() - start).count(), 0.005);
+
+    Engine::FrameLimiter uncapped(0);
+    const auto free = steady_clock::now();
+    for (int i = 0; i < 100; ++i) uncapped.WaitForNextFrame();
+    EXPECT_LT(steady_clock::now() - free, milliseconds(20));
+}
+
+}  // namespace

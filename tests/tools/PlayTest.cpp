@@ -1,0 +1,129 @@
+#include <sstream>
+
+#include "Commands.h"
+#include "Options.h"
+#include "Session.h"
+#include "engine/platform/Report.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+using namespace Play;
+
+void LogAnError(Session&, const Arguments&) { Engine::Log::Error("Something broke"); }
+const Registration logsAnError{{"test-log-error", "test-log-error", &LogAnError}};
+
+std::vector<ScriptLine> Script(const std::string& text) {
+    std::istringstream stream(text);
+    return ParseScript(stream);
+}
+
+TEST(PlayScript, KeepsLineNumbersAndSkipsBlanksAndComments) {
+    const std::vector<ScriptLine> lines = Script("wait 1\n\n   # a note\n  report   \nwait\t2.5\n");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].Number, 1);
+    EXPECT_THAT(lines[1].Words, testing::ElementsAre("report"));
+    EXPECT_EQ(lines[1].Number, 4);
+    EXPECT_THAT(lines[2].Words, testing::ElementsAre("wait", "2.5"));
+    EXPECT_EQ(lines[2].Number, 5);
+}
+
+TEST(PlayOptions, DefaultToAFixedHeadlessRunAndRefuseBadValues) {
+    const std::string_view plain[] = {"-"};
+    const PlayOptions options = ParseOptions(plain);
+    EXPECT_EQ(options.Script, "-");
+    EXPECT_EQ(options.Game.Region, "US");
+    EXPECT_EQ(options.Game.Display, Engine::DisplayMode::None);
+    EXPECT_FALSE(options.Game.OpensLinks);
+    EXPECT_FALSE(options.HasOwnDataFolder);
+    EXPECT_TRUE(options.Game.StartDate.has_value());
+
+    const std::string_view given[] = {"--size", "768x1024", "--fps",  "30",         "--region", "br",
+                                      "--seed", "7",        "--date", "2024-02-29", "--window", "play.txt"};
+    const PlayOptions chosen = ParseOptions(given);
+    EXPECT_EQ(chosen.Game.Width, 768);
+    EXPECT_EQ(chosen.Game.Height, 1024);
+    EXPECT_EQ(chosen.Game.FramesPerSecond, 30);
+    EXPECT_EQ(chosen.Game.Region, "BR");
+    EXPECT_EQ(chosen.Game.Seed, 7u);
+    EXPECT_EQ(chosen.Game.Display, Engine::DisplayMode::Window);
+    EXPECT_EQ(chosen.Game.StartDate, ParseDate("2024-02-29T00:00:00Z"));
+
+    const std::vector<std::vector<std::string_view>> bad = {
+        {},
+        {"a", "b"},
+        {"--fps", "0", "-"},
+        {"--fps", "-"},
+        {"--size", "540", "-"},
+        {"--size", "0x960", "-"},
+        {"--region", "USA", "-"},
+        {"--date", "2023-02-29", "-"},
+        {"--loud", "-"},
+    };
+    for (const auto& arguments : bad) {
+        EXPECT_THROW(ParseOptions(arguments), Engine::Error) << testing::PrintToString(arguments);
+    }
+}
+
+TEST(PlayOptions, ReadOnlyWholeRealDates) {
+    EXPECT_EQ(ParseDate("2025-04-16T12:00:00Z"), std::chrono::system_clock::from_time_t(1744804800));
+    for (const char* text : {"2025-04-16T12:00:00", "2025-13-01", "2025-04-31", "2025-4-16", "2025-04-16T24:00:00Z", "",
+                             "2025-04-16T12:00:00Z trailing"}) {
+        EXPECT_FALSE(ParseDate(text)) << text;
+    }
+}
+
+class PlaySession : public testing::Test {
+protected:
+    PlaySession() {
+        const std::string_view arguments[] = {"-"};
+        PlayOptions options = ParseOptions(arguments);
+        options.Game.AssetsFolder = Testing::GameAssets();
+        options.Game.DataFolder = data.Path();
+        game.emplace(options.Game);
+    }
+
+    int Run(const std::string& script) { return Session(*game, output, errors).Run(Script(script)); }
+
+    Testing::LogCapture log;
+    Testing::TemporaryFolder data;
+    std::optional<Engine::Application> game;
+    std::ostringstream output;
+    std::ostringstream errors;
+};
+
+TEST_F(PlaySession, WaitsInWholeFramesAndReportsOneLine) {
+    auto& report = game->GameWorld().Services().Resolve<Engine::Report>();
+    Engine::Tracked state;
+    report.Add(state, "state", [] { return Engine::ReportValue(std::string("PlayingState")); });
+    report.Add(state, "windows", [] { return Engine::ReportValue(std::vector<std::string>{"HUD"}); });
+
+    EXPECT_EQ(Run("wait 1\nwait 0.25\nwait 0.01\nreport\n"), 0) << errors.str();
+    EXPECT_EQ(game->GameWorld().FrameClock().FrameCount(), 75);
+    const std::string text = output.str();
+    EXPECT_EQ(std::ranges::count(text, '\n'), 1);
+    EXPECT_THAT(text, testing::StartsWith(R"({"state":"PlayingState","level":null,"windows":["HUD"],"gems":null,)"));
+    EXPECT_THAT(text, testing::HasSubstr(R"("dead":null,"objects":)"));
+    EXPECT_THAT(text, testing::EndsWith("}\n"));
+}
+
+TEST_F(PlaySession, StopsAtTheFirstFailingLineAndNamesIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait 1\n\njump 3\nreport\n", "line 3: unknown command \"jump\"\n"},
+        {"wait\n", "line 1: usage: wait S (seconds of unscaled game time)\n"},
+        {"wait -1\n", "line 1: usage: wait S (seconds of unscaled game time)\n"},
+        {"wait nan\n", "line 1: usage: wait S (seconds of unscaled game time)\n"},
+        {"report extra\n", "line 1: usage: report\n"},
+        {"wait 0\ntest-log-error\nreport\n", "line 2: the game logged an error\n"},
+    };
+    for (const auto& [script, failure] : cases) {
+        errors.str("");
+        output.str("");
+        EXPECT_EQ(Run(script), 1) << script;
+        EXPECT_EQ(errors.str(), failure);
+        EXPECT_EQ(output.str(), "") << script;
+    }
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("Something broke"));
+}
+
+}  // namespace
