@@ -14,10 +14,14 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 
-#if __has_include("engine/net/Http.h") && __has_include("engine/storage/Store.h")
-#define LONGSHANKS_HAS_IO 1
-#include "engine/net/Http.h"
+// Until storage and HTTP are part of every build.
+#if __has_include("engine/storage/Store.h")
+#define LONGSHANKS_HAS_STORE 1
 #include "engine/storage/Store.h"
+#endif
+#if __has_include("engine/net/Http.h")
+#define LONGSHANKS_HAS_HTTP 1
+#include "engine/net/Http.h"
 #endif
 
 namespace Engine {
@@ -63,8 +67,10 @@ Application::Application(Options options) : _options(std::move(options)) {
     _device = &_world->AddSystem<Device>(_options.Region);
     _world->AddSystem<Links>(_options.OpensLinks);
     _world->AddSystem<Report>();
-#ifdef LONGSHANKS_HAS_IO
+#ifdef LONGSHANKS_HAS_STORE
     _world->AddSystem<Store>(_options.DataFolder);
+#endif
+#ifdef LONGSHANKS_HAS_HTTP
     _world->AddSystem<Http>();
 #endif
     _display->PollEvents(*_device, screen);
@@ -94,7 +100,7 @@ void Application::Quit() { _device->RequestQuit(); }
 bool Application::IsQuitting() const { return _device->IsQuitting(); }
 
 bool Application::IsWaitingForNetwork() const {
-#ifdef LONGSHANKS_HAS_IO
+#ifdef LONGSHANKS_HAS_HTTP
     return _world->Services().Resolve<Http>().HasOpenRequests();
 #else
     return false;

@@ -6,8 +6,6 @@
 #include <cctype>
 #include <cstdlib>
 
-#include <SDL2/SDL.h>
-
 namespace Engine {
 
 Device::Device(std::string region) : _region(region.empty() ? DeviceRegion() : RegionOfLocale("_" + region)) {}
@@ -39,14 +37,12 @@ std::string Device::RegionOfLocale(std::string_view locale) {
 }
 
 std::string Device::DeviceRegion() {
-    std::string region;
-    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        for (const SDL_Locale* locale = locales; locale->language && region.empty(); ++locale) {
-            if (locale->country) region = RegionOfLocale(std::string("_") + locale->country);
-        }
-        SDL_free(locales);
+    // The first of these that is set is the locale in force, as for every other program.
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* locale = std::getenv(variable);
+        if (locale && *locale) return RegionOfLocale(locale);
     }
-    return region;
+    return {};
 }
 
 char Device::DeviceDecimalSeparator() {

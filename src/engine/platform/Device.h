@@ -31,7 +31,7 @@ public:
 
     /// The country of a locale name such as "de_AT.UTF-8" or "pt-BR", or empty.
     static std::string RegionOfLocale(std::string_view locale);
-    /// The region of the device's preferred locale, or empty.
+    /// The region of the locale in force, from LC_ALL, LC_MESSAGES or LANG, or empty.
     static std::string DeviceRegion();
     /// The decimal separator of the environment's number locale, '.' when it names none that is installed.
     static char DeviceDecimalSeparator();

@@ -57,8 +57,8 @@ Display::Display(DisplayMode mode, int width, int height) : _mode(mode) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw DisplayError("The display refused an OpenGL ES 3.0 window: {}", reason);
     }
-    // Where the display has vsync it paces the loop; elsewhere the frame limiter does.
-    if (mode == DisplayMode::Window) SDL_GL_SetSwapInterval(1);
+    // The frame limiter paces the loop, also where there is no vsync; scripted play runs uncapped.
+    SDL_GL_SetSwapInterval(0);
 }
 
 Display::~Display() {

@@ -23,7 +23,23 @@ TEST(Device, TakesTheCountryOfALocaleName) {
     for (const auto& [locale, region] : cases) EXPECT_EQ(Device::RegionOfLocale(locale), region) << locale;
 }
 
-TEST(Device, AnOverriddenRegionWinsOverTheLocale) { EXPECT_EQ(Device("gb").Region(), "GB"); }
+TEST(Device, TakesItsRegionFromTheLocaleInForceUnlessOneIsGiven) {
+    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* name : names) saved.push_back(std::getenv(name) ? std::optional(std::getenv(name)) : std::nullopt);
+
+    setenv("LC_ALL", "", 1);
+    setenv("LC_MESSAGES", "fr_CA.UTF-8", 1);
+    setenv("LANG", "de_AT.UTF-8", 1);
+    EXPECT_EQ(Device().Region(), "CA");
+    EXPECT_EQ(Device("gb").Region(), "GB");
+    setenv("LC_ALL", "C.UTF-8", 1);
+    EXPECT_EQ(Device().Region(), "");
+
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        saved[i] ? setenv(names[i], saved[i]->c_str(), 1) : unsetenv(names[i]);
+    }
+}
 
 TEST(Device, RaisesFocusOnChangeAndQuitOnce) {
     Device device("US");
