@@ -17,6 +17,7 @@
 // Until storage and HTTP are part of every build.
 #if __has_include("engine/storage/Store.h")
 #define LONGSHANKS_HAS_STORE 1
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Store.h"
 #endif
 #if __has_include("engine/net/Http.h")
@@ -33,14 +34,16 @@ constexpr Color Background{0.53f, 0.75f, 0.92f, 1};
 
 std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
-}  // namespace
-
+#ifndef LONGSHANKS_HAS_STORE
 std::filesystem::path DefaultDataFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && *dataHome) return std::filesystem::path(dataHome) / "longshanks";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home && *home ? home : ".") / ".local/share/longshanks";
 }
+#endif
+
+}  // namespace
 
 Application::Application(Options options) : _options(std::move(options)) {
     if (_options.AssetsFolder.empty()) _options.AssetsFolder = ProgramFolder() / "assets";
@@ -84,6 +87,10 @@ Application::Application(Options options) : _options(std::move(options)) {
 
 Application::~Application() {
     if (_world) _world->EndGame();
+#ifdef LONGSHANKS_HAS_STORE
+    // What the destroy hooks saved reaches the disk before the process ends.
+    if (_world) _world->Services().Resolve<Store>().Flush();
+#endif
     _world.reset();
     _display.reset();
 }

@@ -64,7 +64,4 @@ private:
     Device* _device = nullptr;
 };
 
-/// $XDG_DATA_HOME/longshanks, or ~/.local/share/longshanks.
-std::filesystem::path DefaultDataFolder();
-
 }  // namespace Engine
