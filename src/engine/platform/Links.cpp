@@ -39,10 +39,11 @@ bool Links::IsAllowed(std::string_view url) {
     const std::string lower = ToLower(url.substr(0, 8));
     const std::size_t schemeLength = lower.starts_with("https://") ? 8 : lower.starts_with("http://") ? 7 : 0;
     if (schemeLength == 0 || url.size() == schemeLength) return false;
-    // A space or a control character could end the link early or change how the opener reads it.
+    // Spaces, control characters and the marks that a link must escape could end it early or change how the
+    // opener reads it.
     const bool isClean = std::ranges::none_of(url, [](char c) {
         const auto byte = static_cast<unsigned char>(c);
-        return byte <= ' ' || byte == 0x7f;
+        return byte <= ' ' || byte == 0x7f || std::string_view("\"<>\\^`{|}").find(c) != std::string_view::npos;
     });
     const char first = url[schemeLength];
     return isClean && first != '/' && first != '?' && first != '#';

@@ -27,6 +27,9 @@ TEST(Links, PassOnlyWebLinksThatCannotBeReadAsSomethingElse) {
         {"https://example.com/a b", false},
         {"https://example.com/\n--new-window", false},
         {"https://example.com/\x7f", false},
+        {"https://example.com/`reboot`", false},
+        {"https://example.com/\"a\"", false},
+        {"https://example.com/a|b", false},
         {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(Links::IsAllowed(c.Url), c.IsAllowed) << c.Url;
