@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "engine/Modules.h"
 #include "engine/base/Format.h"
@@ -32,6 +33,11 @@ namespace {
 /// Shown until the cameras draw.
 constexpr Color Background{0.53f, 0.75f, 0.92f, 1};
 
+std::vector<void (*)()>& StaticResets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+
 std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
 #ifndef LONGSHANKS_HAS_STORE
@@ -54,6 +60,7 @@ Application::Application(Options options) : _options(std::move(options)) {
     }
     std::filesystem::create_directories(_options.DataFolder);
 
+    for (void (*reset)() : StaticResets()) reset();
     SetDecimalSeparator(_options.DecimalSeparator ? _options.DecimalSeparator : Device::DeviceDecimalSeparator());
     Signals::CatchQuit();
     _display = std::make_unique<Engine::Display>(_options.Display, _options.Width, _options.Height);
@@ -84,6 +91,8 @@ Application::Application(Options options) : _options(std::move(options)) {
         throw;
     }
 }
+
+StaticReset::StaticReset(void (*reset)()) { StaticResets().push_back(reset); }
 
 Application::~Application() {
     if (_world) _world->EndGame();

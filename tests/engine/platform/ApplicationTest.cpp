@@ -12,6 +12,9 @@ namespace {
 
 using Engine::Application;
 
+int startsSeen = 0;
+const Engine::StaticReset countStarts{[] { ++startsSeen; }};
+
 class ApplicationTest : public testing::Test {
 protected:
     Application::Options Headless() const {
@@ -29,8 +32,10 @@ protected:
 };
 
 TEST_F(ApplicationTest, QuitsAndStartsAgainInOneProcess) {
+    const int startsBefore = startsSeen;
     for (int run = 0; run < 2; ++run) {
         Application game(Headless());
+        EXPECT_EQ(startsSeen, startsBefore + run + 1);
         Engine::World& world = game.GameWorld();
         EXPECT_EQ(&Engine::World::Current(), &world);
         EXPECT_EQ(world.Services().Resolve<Engine::Device>().Region(), "DE");
