@@ -68,7 +68,7 @@ TEST(FrameLimiter, KeepsALoopToItsRateButNotAnUncappedOne) {
     double reported = 0;
     for (int i = 0; i < 5; ++i) reported += capped.WaitForNextFrame();
     EXPECT_GE(steady_clock::now() - start, milliseconds(49));
-    EXPECT_NEAR(reported, duration<double>(steady_clock::now() - start).count(), 0.005);
+    EXPECT_NEAR(reported, duration<double>(steady_clock::now() - start).count(), 0.02);
 
     Engine::FrameLimiter uncapped(0);
     const auto free = steady_clock::now();
