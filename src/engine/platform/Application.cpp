@@ -84,6 +84,11 @@ Application::Application(Options options) : _options(std::move(options)) {
     _world->AddSystem<Http>();
 #endif
     _display->PollEvents(*_device, screen);
+    // Window events and signals arrive where a frame takes its input, after the clock has moved.
+    _world->At(Phase::Input).Add(_device, [this, &screen] {
+        _display->PollEvents(*_device, screen);
+        if (Signals::IsQuitAsked()) _device->RequestQuit();
+    });
     try {
         _world->AllScenes().LoadNow(_options.StartScene);
     } catch (...) {
@@ -124,8 +129,6 @@ bool Application::IsWaitingForNetwork() const {
 }
 
 void Application::Frame(double seconds) {
-    _display->PollEvents(*_device, _world->Services().Resolve<Screen>());
-    if (Signals::IsQuitAsked()) _device->RequestQuit();
     _world->Step(seconds);
     _display->Present(Background);
 }
