@@ -13,7 +13,10 @@ std::filesystem::path GameAssets() { return std::filesystem::read_symlink("/proc
 LogCapture::LogCapture() {
     Log::SetEnabled(true);
     _previous = Log::SetSink([this](Log::Level level, std::string_view message) {
-        (level == Log::Level::Error ? _errors : level == Log::Level::Warning ? _warnings : _infos).emplace_back(message);
+        (level == Log::Level::Error     ? _errors
+         : level == Log::Level::Warning ? _warnings
+                                        : _infos)
+            .emplace_back(message);
     });
 }
 
