@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 
 declare -A rank=([engine]=0 [common]=1 [core]=2 [ui]=3 [character]=4 [world]=4 [sdk]=4 [menus]=5 [app]=6)
 
-# A library's include prefix, and the engine folders that may include it.
+# A library's include prefix, and the engine folders that may include it; "sources" is any engine source file, but
+# no header: JSON is read in several engine folders, and its header doubles a unit's compile time.
 libraries=(
     "SDL2/SDL_image|render canvas"
     "SDL2/|platform input audio"
@@ -25,7 +26,8 @@ libraries=(
     "BulletDynamics/|physics"
     "LinearMath/|physics"
     "curl/|net"
-    "nlohmann/|assets storage net"
+    "nlohmann/json_fwd.hpp|assets"
+    "nlohmann/|sources"
     "imgui|canvas render"
     "stb_|render canvas"
     "httplib.h|"
@@ -63,7 +65,11 @@ while IFS= read -r file; do
             prefix=${entry%%|*}
             allowed=${entry#*|}
             [[ "$target" == "$prefix"* ]] || continue
-            if [ "$folder" != engine ] || [[ " $allowed " != *" $sub "* ]]; then
+            if [ "$allowed" = sources ]; then
+                if [ "$folder" != engine ] || [[ "$file" != *.cpp ]]; then
+                    fail "$file:$number: only engine sources, not headers, may include $target"
+                fi
+            elif [ "$folder" != engine ] || [[ " $allowed " != *" $sub "* ]]; then
                 fail "$file:$number: only engine/{${allowed// /,}} may include $target"
             fi
             break
