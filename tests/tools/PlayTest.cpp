@@ -1,8 +1,8 @@
 #include <sstream>
 
 #include "Commands.h"
+#include "Driver.h"
 #include "Options.h"
-#include "Session.h"
 #include "engine/platform/Report.h"
 #include "support/WorldTest.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 using namespace Play;
 
-void LogAnError(Session&, const Arguments&) { Engine::Log::Error("Something broke"); }
+void LogAnError(Driver&, const Arguments&) { Engine::Log::Error("Something broke"); }
 const Registration logsAnError{{"test-log-error", "test-log-error", &LogAnError}};
 
 std::vector<ScriptLine> Script(const std::string& text) {
@@ -73,9 +73,9 @@ TEST(PlayOptions, ReadOnlyWholeRealDates) {
     }
 }
 
-class PlaySession : public testing::Test {
+class PlayDriver : public testing::Test {
 protected:
-    PlaySession() {
+    PlayDriver() {
         const std::string_view arguments[] = {"-"};
         PlayOptions options = ParseOptions(arguments);
         options.Game.AssetsFolder = Testing::GameAssets();
@@ -83,7 +83,7 @@ protected:
         game.emplace(options.Game);
     }
 
-    int Run(const std::string& script) { return Session(*game, output, errors).Run(Script(script)); }
+    int Run(const std::string& script) { return Driver(*game, output, errors).Run(Script(script)); }
 
     Testing::LogCapture log;
     Testing::TemporaryFolder data;
@@ -92,7 +92,7 @@ protected:
     std::ostringstream errors;
 };
 
-TEST_F(PlaySession, WaitsInWholeFramesAndReportsOneLine) {
+TEST_F(PlayDriver, WaitsInWholeFramesAndReportsOneLine) {
     auto& report = game->GameWorld().Services().Resolve<Engine::Report>();
     Engine::Tracked state;
     report.Add(state, "state", [] { return Engine::ReportValue(std::string("PlayingState")); });
@@ -107,7 +107,7 @@ TEST_F(PlaySession, WaitsInWholeFramesAndReportsOneLine) {
     EXPECT_THAT(text, testing::EndsWith("}\n"));
 }
 
-TEST_F(PlaySession, StopsAtTheFirstFailingLineAndNamesIt) {
+TEST_F(PlayDriver, StopsAtTheFirstFailingLineAndNamesIt) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait 1\n\njump 3\nreport\n", "line 3: unknown command \"jump\"\n"},
         {"wait\n", "line 1: usage: wait S (seconds of unscaled game time)\n"},

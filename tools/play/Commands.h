@@ -7,7 +7,7 @@
 
 namespace Play {
 
-class Session;
+class Driver;
 
 /// The words of a script line after the command's name.
 class Arguments {
@@ -32,7 +32,7 @@ private:
 struct Command {
     std::string_view Name;
     std::string_view Usage;
-    void (*Run)(Session& session, const Arguments& arguments);
+    void (*Run)(Driver& driver, const Arguments& arguments);
 };
 
 /// A command registers itself in its own file: `const Play::Registration wait{{"wait", "wait S", &Wait}};`.

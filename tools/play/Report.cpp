@@ -1,7 +1,7 @@
 #include <ostream>
 
 #include "Commands.h"
-#include "Session.h"
+#include "Driver.h"
 #include "engine/assets/Json.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Report.h"
@@ -38,9 +38,9 @@ void Write(Engine::JsonWriter& writer, const Engine::ReportValue& value) {
         value);
 }
 
-void PrintReport(Session& session, const Arguments& arguments) {
+void PrintReport(Driver& driver, const Arguments& arguments) {
     arguments.ExpectCount(0, 0);
-    Engine::World& world = session.Game().GameWorld();
+    Engine::World& world = driver.Game().GameWorld();
     const Engine::Report& report = world.Services().Resolve<Engine::Report>();
     Engine::JsonWriter writer;
     writer.BeginObject();
@@ -51,7 +51,7 @@ void PrintReport(Session& session, const Arguments& arguments) {
     writer.Key("objects");
     writer.Integer(static_cast<std::int64_t>(world.AllScenes().ObjectCount()));
     writer.EndObject();
-    session.Output() << writer.Result() << '\n';
+    driver.Output() << writer.Result() << '\n';
 }
 
 const Registration registration{{"report", "report", &PrintReport}};

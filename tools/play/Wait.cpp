@@ -1,5 +1,5 @@
 #include "Commands.h"
-#include "Session.h"
+#include "Driver.h"
 
 namespace Play {
 
@@ -8,9 +8,9 @@ namespace {
 /// A day of game time is more than any script needs, and keeps a typo from running for ever.
 constexpr double LongestWait = 24 * 60 * 60;
 
-void Wait(Session& session, const Arguments& arguments) {
+void Wait(Driver& driver, const Arguments& arguments) {
     arguments.ExpectCount(1, 1);
-    session.Wait(arguments.Number(0, 0, LongestWait));
+    driver.Wait(arguments.Number(0, 0, LongestWait));
 }
 
 const Registration registration{{"wait", "wait S (seconds of unscaled game time)", &Wait}};

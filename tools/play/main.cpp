@@ -5,8 +5,8 @@
 #include <iostream>
 #include <vector>
 
+#include "Driver.h"
 #include "Options.h"
-#include "Session.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -46,7 +46,7 @@ int PlayScript(Play::PlayOptions& options) {
         std::cerr << "longshanks-play: the game logged an error while starting\n";
         return 1;
     }
-    return Play::Session(game, std::cout, std::cerr).Run(script);
+    return Play::Driver(game, std::cout, std::cerr).Run(script);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ private:
 };
 
 /// Puts static state back as it was whenever an `Application` starts, so that a second game in one process begins
-/// like the first: `const Engine::StaticReset reset{[] { Session::_count = 0; }};` beside the static.
+/// like the first: `const Engine::StaticReset reset{[] { Counter::_count = 0; }};` beside the static.
 struct StaticReset {
     explicit StaticReset(void (*reset)());
 };

@@ -1,4 +1,4 @@
-#include "Session.h"
+#include "Driver.h"
 
 #include <chrono>
 #include <cmath>
@@ -26,10 +26,10 @@ std::vector<ScriptLine> ParseScript(std::istream& script) {
     return lines;
 }
 
-Session::Session(Engine::Application& application, std::ostream& output, std::ostream& errors)
+Driver::Driver(Engine::Application& application, std::ostream& output, std::ostream& errors)
     : _application(application), _output(output), _errors(errors) {}
 
-void Session::Wait(double seconds) {
+void Driver::Wait(double seconds) {
     const int framesPerSecond = _application.Settings().FramesPerSecond;
     const double frameSeconds = 1.0 / framesPerSecond;
     _unplayedSeconds += seconds;
@@ -45,7 +45,7 @@ void Session::Wait(double seconds) {
     }
 }
 
-int Session::Run(const std::vector<ScriptLine>& lines) {
+int Driver::Run(const std::vector<ScriptLine>& lines) {
     for (const ScriptLine& line : lines) {
         const int errorsBefore = Engine::Log::ErrorCount();
         std::string failure = RunLine(line);
@@ -59,7 +59,7 @@ int Session::Run(const std::vector<ScriptLine>& lines) {
     return 0;
 }
 
-std::string Session::RunLine(const ScriptLine& line) {
+std::string Driver::RunLine(const ScriptLine& line) {
     const std::string& name = line.Words.front();
     const Command* command = FindCommand(name);
     if (!command) return "unknown command \"" + name + "\"";

@@ -19,11 +19,11 @@ struct ScriptLine {
 /// Skips blank lines and those that start with '#'.
 std::vector<ScriptLine> ParseScript(std::istream& script);
 
-/// A game played from a script. Commands reach the game through it.
-class Session {
+/// Plays the game from a script. Commands reach the game through it.
+class Driver {
 public:
     /// Results go to `output`, failures to `errors`.
-    Session(Engine::Application& application, std::ostream& output, std::ostream& errors);
+    Driver(Engine::Application& application, std::ostream& output, std::ostream& errors);
 
     Engine::Application& Game() { return _application; }
     std::ostream& Output() { return _output; }
