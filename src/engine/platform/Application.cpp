@@ -1,11 +1,11 @@
 #include "engine/platform/Application.h"
 
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
 #include "engine/Modules.h"
 #include "engine/base/Format.h"
+#include "engine/net/Http.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FrameLimiter.h"
 #include "engine/platform/Links.h"
@@ -14,17 +14,8 @@
 #include "engine/platform/Signals.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
-
-// Until storage and HTTP are part of every build.
-#if __has_include("engine/storage/Store.h")
-#define LONGSHANKS_HAS_STORE 1
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Store.h"
-#endif
-#if __has_include("engine/net/Http.h")
-#define LONGSHANKS_HAS_HTTP 1
-#include "engine/net/Http.h"
-#endif
 
 namespace Engine {
 
@@ -39,15 +30,6 @@ std::vector<void (*)()>& StaticResets() {
 }
 
 std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
-
-#ifndef LONGSHANKS_HAS_STORE
-std::filesystem::path DefaultDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome) return std::filesystem::path(dataHome) / "longshanks";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".local/share/longshanks";
-}
-#endif
 
 }  // namespace
 
@@ -77,12 +59,8 @@ Application::Application(Options options) : _options(std::move(options)) {
     _device = &_world->AddSystem<Device>(_options.Region);
     _world->AddSystem<Links>(_options.OpensLinks);
     _world->AddSystem<Report>();
-#ifdef LONGSHANKS_HAS_STORE
     _world->AddSystem<Store>(_options.DataFolder);
-#endif
-#ifdef LONGSHANKS_HAS_HTTP
     _world->AddSystem<Http>();
-#endif
     _display->PollEvents(*_device, screen);
     // Window events and signals arrive where a frame takes its input, after the clock has moved.
     _world->At(Phase::Input).Add(_device, [this, &screen] {
@@ -101,10 +79,8 @@ StaticReset::StaticReset(void (*reset)()) { StaticResets().push_back(reset); }
 
 Application::~Application() {
     if (_world) _world->EndGame();
-#ifdef LONGSHANKS_HAS_STORE
     // What the destroy hooks saved reaches the disk before the process ends.
     if (_world) _world->Services().Resolve<Store>().Flush();
-#endif
     _world.reset();
     _display.reset();
 }
@@ -120,13 +96,7 @@ void Application::Quit() { _device->RequestQuit(); }
 
 bool Application::IsQuitting() const { return _device->IsQuitting(); }
 
-bool Application::IsWaitingForNetwork() const {
-#ifdef LONGSHANKS_HAS_HTTP
-    return _world->Services().Resolve<Http>().HasOpenRequests();
-#else
-    return false;
-#endif
-}
+bool Application::IsWaitingForNetwork() const { return _world->Services().Resolve<Http>().HasOpenRequests(); }
 
 void Application::Frame(double seconds) {
     _world->Step(seconds);
