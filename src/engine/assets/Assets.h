@@ -38,7 +38,9 @@ class Assets final : public System {
 public:
     /// An empty path starts without files.
     explicit Assets(const std::filesystem::path& folder);
+    ~Assets() override;
 
+    /// The one made last, while it lives.
     static Assets& Current();
 
     /// Adds a file that exists only in memory, in place of any of that name.

@@ -115,7 +115,9 @@ struct Codec<std::optional<T>> {
         if (!value) value = T{};
         source.ReadInto(*value);
     }
-    static void Write(JsonWriter& writer, const std::optional<T>& value) { value ? writer.Write(*value) : writer.Null(); }
+    static void Write(JsonWriter& writer, const std::optional<T>& value) {
+        value ? writer.Write(*value) : writer.Null();
+    }
 };
 
 /// An object whose keys are texts or enum names. Reading adds to the entries that are there.

@@ -23,8 +23,9 @@ class JsonReader {
 public:
     /// `source` is what messages call the document. Strict text may have // comments.
     static JsonReader Parse(std::string_view text, std::string source, Strictness strictness = Strictness::Strict);
-    /// Keeps a tree that was built in memory.
-    static JsonReader Adopt(nlohmann::ordered_json tree, std::string source);
+    /// Keeps a tree that was built in memory; `place` is what messages call its top.
+    static JsonReader Adopt(nlohmann::ordered_json tree, std::string source, std::string place = "",
+                            Strictness strictness = Strictness::Strict);
 
     bool IsNull() const;
     bool IsBool() const;
@@ -61,17 +62,30 @@ public:
     /// The object that this text is the path of.
     Object& ReferencedObject() const;
 
+    /// Lets references be read in a scene, whose roots stand where a file's root would.
+    JsonReader InScope(Object& self) const;
+
+    /// The same place holding another value, such as one that was worked out from this.
+    JsonReader Replaced(nlohmann::ordered_json tree) const;
+    /// The same node under another name for its place.
+    JsonReader WithPlace(std::string place) const;
+
+    const std::string& Source() const;
+    /// A JSON path such as `Lamp.components.Light._fadeTime`.
+    const std::string& Place() const { return _place; }
     const nlohmann::ordered_json& Tree() const { return *_node; }
 
 private:
     struct Document;
 
-    JsonReader At(const nlohmann::ordered_json& node) const;
+    JsonReader At(const nlohmann::ordered_json& node, std::string place) const;
 
     std::shared_ptr<const Document> _document;
     const nlohmann::ordered_json* _node = nullptr;
     Object* _self = nullptr;
     Object* _root = nullptr;
+    bool _isSceneScope = false;
+    std::string _place;
 };
 
 enum class JsonLayout { Compact, Indented };
@@ -103,6 +117,8 @@ public:
 
 private:
     void Put(std::string_view token);
+    /// The comma and indentation before a value or a key.
+    void Separate();
     void Open(char bracket);
     void Close(char bracket);
     void NewLine();
