@@ -1,5 +1,6 @@
 #include "engine/assets/Codecs.h"
 
+#include "engine/base/Error.h"
 #include "engine/base/Text.h"
 
 namespace Engine {
@@ -18,7 +19,7 @@ bool IsColor(const JsonReader& source) {
     if (source.IsText()) return true;
     if (!source.IsList()) return false;
     const std::vector<JsonReader> items = source.Items();
-    return !items.empty() && items.front().IsNumber();
+    return !items.empty() && std::ranges::all_of(items, &JsonReader::IsNumber);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/assets/Fields.h"
 
+#include <algorithm>
+
 #include "engine/base/Error.h"
 
 namespace Engine {

@@ -96,7 +96,7 @@ std::int64_t JsonReader::Integer(std::int64_t min, std::int64_t max) const {
     if (_node->is_number_unsigned()) {
         const auto value = _node->get<std::uint64_t>();
         if (value <= static_cast<std::uint64_t>(max)) return static_cast<std::int64_t>(value);
-        if (IsStrict()) Fail(fmt::format("{} is above {}", value, max));
+        if (IsStrict()) Fail(fmt::format("{} is not in {}..{}", value, min, max));
         return max;
     }
     if (_node->is_number_integer()) {
