@@ -176,8 +176,4 @@ Object& JsonReader::ReferencedObject() const {
     return *found;
 }
 
-void FailMissingComponent(const JsonReader& source, TypeKey component) {
-    source.Fail(fmt::format("\"{}\" has no {}", source.Text(), component.Name()));
-}
-
 }  // namespace Engine

@@ -86,7 +86,7 @@ TEST_F(TemplateTest, UsesChangeTheTemplatesObjectsAndComponents) {
             "name": "Post", "template": "LampPost", "with": { "height": 3 }, "position": [1, 0, 0], "active": false,
             "components": { "Sway": { "_angle": 5, "enabled": false }, "Spin": null, "Lamp": { "_fadeTime": 1 } },
             "overrides": { "Bulb": { "scale": 1.5, "components": { "Sway": {} } }, "Pole": { "rotation": [0, 90, 0] } }
-        }, { "template": "LampPost", "overrides": { "Pole": { "children": [] } } } ]
+        }, { "template": "LampPost", "overrides": { "Pole": { "children": [ { "name": "Bulb", "tag": "New" } ] } } } ]
     })");
     EXPECT_EQ(street.Name(), "Street");
     EXPECT_EQ(street.Tag(), "Cloud");
@@ -109,8 +109,8 @@ TEST_F(TemplateTest, UsesChangeTheTemplatesObjectsAndComponents) {
     EXPECT_NE(bulb.Find<Sway>(), nullptr);
 
     Object& plain = *street.FindObject("LampPost");
-    EXPECT_TRUE(plain.FindObject("Pole")->Children().empty());
-    EXPECT_FALSE(plain.Get<Lamp>().Bulb);
+    ASSERT_EQ(plain.FindObject("Pole")->Children().size(), 1u);
+    EXPECT_EQ(plain.Get<Lamp>().Bulb->Tag(), "New");  // The template's reference finds what took the place.
 }
 
 TEST_F(TemplateTest, ExpressionsRepeatAndLeaveOut) {
