@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/base/Error.h"
 
@@ -38,9 +39,22 @@ std::string_view PlainMessage(std::string_view message) {
 
 JsonReader JsonReader::Parse(std::string_view text, std::string source, Strictness strictness) {
     nlohmann::ordered_json tree;
+    // Content that writes a member twice would silently lose one of the two.
+    std::vector<std::set<std::string>> keys;
+    const auto refuseTwins = [&](int, nlohmann::ordered_json::parse_event_t event, nlohmann::ordered_json& parsed) {
+        using Event = nlohmann::ordered_json::parse_event_t;
+        if (event == Event::object_start) keys.emplace_back();
+        if (event == Event::object_end) keys.pop_back();
+        if (event == Event::key && !keys.back().insert(parsed.get<std::string>()).second) {
+            throw DataError("{}: the member \"{}\" is written twice", source, parsed.get<std::string>());
+        }
+        return true;
+    };
     try {
-        const bool ignoreComments = strictness == Strictness::Strict;
-        tree = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, true, ignoreComments);
+        const bool isStrict = strictness == Strictness::Strict;
+        using Callback = nlohmann::ordered_json::parser_callback_t;
+        tree = nlohmann::ordered_json::parse(text.begin(), text.end(), isStrict ? Callback(refuseTwins) : nullptr, true,
+                                             isStrict);
     } catch (const nlohmann::json::exception& error) {
         throw DataError("{}: {}", source, PlainMessage(error.what()));
     }

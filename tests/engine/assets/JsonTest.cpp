@@ -129,6 +129,8 @@ TEST(Json, BadInputNamesTheFileAndThePlace) {
         {"{\"Level\": 1 // one\n}", Strictness::Lenient, "record.json: parse error at line 1"},
         {R"({"Level": 1)", Strictness::Strict, "record.json: parse error at line 1, column 12"},
         {"[1]", Strictness::Strict, "record.json: expected an object, not a list"},
+        {R"({"Level": 1, "Inner": {"Count": 1}, "Level": 2})", Strictness::Strict,
+         "record.json: the member \"Level\" is written twice"},
         {"{\"Name\": \"\xff\"}", Strictness::Lenient, "record.json: parse error"},
     };
     for (const auto& [json, strictness, error] : cases) {
