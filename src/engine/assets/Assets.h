@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -71,6 +72,24 @@ public:
     AssetHandle<T> LoadAsync(std::string address) {
         co_await NextFrame();
         co_return Load<T>(address);
+    }
+
+    /// Every asset of the type below the folder `label`, in the order of their names.
+    template <class T>
+    std::vector<std::shared_ptr<T>> LoadWithLabel(std::string_view label) {
+        std::vector<std::shared_ptr<T>> loaded;
+        for (const AssetFile* file : FilesWithLabel(label)) {
+            const auto isOfType = [file](std::string_view suffix) { return file->Name.ends_with(suffix); };
+            if (std::ranges::any_of(T::Suffixes, isOfType)) loaded.push_back(Load<T>(*file));
+        }
+        return loaded;
+    }
+
+    /// Finishes on the next frame; a failure is thrown at whoever awaits it.
+    template <class T>
+    Task<std::vector<std::shared_ptr<T>>> LoadWithLabelAsync(std::string label) {
+        co_await NextFrame();
+        co_return LoadWithLabel<T>(label);
     }
 
     template <class T>

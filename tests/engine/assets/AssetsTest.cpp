@@ -70,6 +70,11 @@ TEST_F(AssetsTest, LabelsAreTopFolders) {
     EXPECT_THAT(names, testing::ElementsAre("configs/Tuning.config.json", "configs/extra/Other.config.json"));
     EXPECT_TRUE(assets.FilesWithLabel("config").empty());
     EXPECT_EQ(assets.Load<Tuning>(*assets.FilesWithLabel("configs")[1])->Speed, 3);
+
+    assets.AddFile("configs/Beep.sound.json", "{}");
+    std::vector<float> speeds;
+    for (const auto& tuning : assets.LoadWithLabel<Tuning>("configs")) speeds.push_back(tuning->Speed);
+    EXPECT_THAT(speeds, testing::ElementsAre(2, 3));
 }
 
 TEST_F(AssetsTest, CachesUntilNobodyHoldsIt) {

@@ -258,4 +258,21 @@ TEST_F(TemplateTest, AsynchronousLoadsFinishOnTheNextFrameAndNeverReachTheDead) 
     EXPECT_EQ(Loader::Arrivals, 1);
 }
 
+class LabelLoader final : public Component {
+public:
+    Task<> Load() {
+        const auto posts = co_await Assets::Current().LoadWithLabelAsync<Template>("props");
+        Count = static_cast<int>(posts.size());
+    }
+    int Count = -1;
+};
+
+TEST_F(TemplateTest, LabelsLoadAsynchronouslyToo) {
+    LabelLoader& loader = NewObject().Add<LabelLoader>();
+    loader.Load();
+    EXPECT_EQ(loader.Count, -1);
+    Step();
+    EXPECT_EQ(loader.Count, 1);
+}
+
 }  // namespace
