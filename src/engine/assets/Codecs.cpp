@@ -94,6 +94,7 @@ void Codec<Curve>::Read(const JsonReader& source, Curve& curve) {
         return;
     }
     std::vector<Vec2> points;
+    points.reserve(keys.size());
     for (const Curve::Key& key : keys) points.emplace_back(key.Time, key.Value);
     curve = Curve::Linear(points);
 }
