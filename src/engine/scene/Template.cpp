@@ -114,13 +114,14 @@ private:
     void ReadFields(const Plan& plan) {
         for (const Made& made : _made) {
             Object& self = made.Component->Self();
+            const ComponentTypes::Type& type = *made.Planned->Type;
             for (const PlannedWrite& write : made.Planned->Writes) {
                 const PlannedObject* scope = plan.Scopes[write.Scope];
-                made.Planned->Type->Read(*made.Component, scope ? write.Fields.InScope(self, *_built.at(scope))
-                                                                : write.Fields.InScope(self));
+                type.Read(*made.Component,
+                          scope ? write.Fields.InScope(self, *_built.at(scope)) : write.Fields.InScope(self));
             }
-            if (!made.Planned->Writes.empty())
-                made.Planned->Type->Validate(*made.Component, made.Planned->Writes.back().Fields);
+            // Every planned component has been written at least once, if only with {}.
+            type.Validate(*made.Component, made.Planned->Writes.back().Fields);
         }
     }
 
