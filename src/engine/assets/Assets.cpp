@@ -34,10 +34,14 @@ Assets::Assets(const std::filesystem::path& folder) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))
         throw DataError("The assets folder {} is missing", folder.string());
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(
-             folder, std::filesystem::directory_options::follow_directory_symlink)) {
-        if (!entry.is_regular_file() || entry.path().filename().string().starts_with('.')) continue;
-        Index({std::filesystem::relative(entry.path(), folder).generic_string(), entry.path(), {}});
+    try {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(
+                 folder, std::filesystem::directory_options::follow_directory_symlink)) {
+            if (!entry.is_regular_file() || entry.path().filename().string().starts_with('.')) continue;
+            Index({std::filesystem::relative(entry.path(), folder).generic_string(), entry.path(), {}});
+        }
+    } catch (const std::filesystem::filesystem_error& failure) {
+        throw DataError("The assets folder {} cannot be read: {}", folder.string(), failure.code().message());
     }
 }
 

@@ -9,13 +9,14 @@ using testing::HasSubstr;
 class Lamp final : public Component {
 public:
     static void Describe(Fields<Lamp>& fields) {
-        fields("_bulb", &Lamp::Bulb)("_other", &Lamp::Other)("_fadeTime", &Lamp::FadeTime);
+        fields("_bulb", &Lamp::Bulb)("_other", &Lamp::Other)("_fadeTime", &Lamp::FadeTime)("_lit", &Lamp::Lit);
     }
     void Validate(const JsonReader& source) const { source.Require(FadeTime > 0, "_fadeTime", "must be above 0"); }
 
     Ref<Object> Bulb;
     Ref<Lamp> Other;
     float FadeTime = 0.4f;
+    std::vector<Ref<Object>> Lit;
 };
 
 class Sway final : public Component {
@@ -53,7 +54,7 @@ protected:
         world.Types().Add<Lamp, Sway, Spin, Counted, TallyInstaller>();
         AddAsset("props/LampPost.json", R"({
             "params": { "height": 2 },  // comments are allowed
-            "components": { "Lamp": { "_bulb": "Bulb" }, "Spin": {} },
+            "components": { "Lamp": { "_bulb": "Bulb", "_lit": ["/", ".", "Pole", "./Pole/Bulb", null] }, "Spin": {} },
             "children": [ { "name": "Pole", "children": [ { "name": "Bulb", "position": [0, "=height", 0] } ] } ]
         })");
     }
@@ -66,6 +67,9 @@ TEST_F(TemplateTest, InnerReferencesPointIntoEachInstance) {
     EXPECT_EQ(first.Get<Lamp>().Bulb.Get(), first.FindObject("Pole/Bulb"));
     EXPECT_EQ(second.Get<Lamp>().Bulb.Get(), second.FindObject("Bulb"));
     EXPECT_NE(first.Get<Lamp>().Bulb, second.Get<Lamp>().Bulb);
+    const std::vector<Ref<Object>>& lit = second.Get<Lamp>().Lit;
+    EXPECT_THAT(lit, testing::ElementsAre(&second, &second, second.FindObject("Pole"), second.FindObject("Pole/Bulb"),
+                                          nullptr));
 
     Object& street = Spawn(R"({
         "components": { "Lamp": { "_bulb": "East/Bulb", "_other": "West" } },
