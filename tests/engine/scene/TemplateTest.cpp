@@ -148,6 +148,10 @@ TEST_F(TemplateTest, InjectsEverythingFromInstallersBeforeAnyHook) {
     EXPECT_TRUE(wasSetUpAfterInjection);
     EXPECT_EQ(world.AllScenes().Active().Services().Resolve<Tally>().Constructed, 2);
     EXPECT_TRUE(root.FindObject("On")->Get<Counted>().WasInjectedBeforeCreation);
+
+    Container& project = world.AllScenes().ProjectServices();
+    Spawn(R"({"components": {"TallyInstaller": {}, "Counted": {}}})", {.Services = &project});
+    EXPECT_EQ(project.Resolve<Tally>().Constructed, 1);
 }
 
 TEST_F(TemplateTest, PlacementPutsTheRootInTheWorld) {
