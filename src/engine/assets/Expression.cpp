@@ -1,6 +1,7 @@
 #include "engine/assets/Expression.h"
 
 #include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Json.h"
@@ -114,9 +115,9 @@ private:
         if (name.empty() && _at < _text.size()) throw Error("unexpected \"{}\"", _text.substr(_at));
         if (name.empty()) throw Error("a value is missing");
         if (Take("(")) return Call(name);
-        const auto found = _names.find(name);
-        if (found == _names.end()) throw Error("nothing is called \"{}\"", name);
-        return found->second;
+        const Value* found = _names.Find(name);
+        if (!found) throw Error("nothing is called \"{}\"", name);
+        return *found;
     }
 
     Value Call(std::string_view function) {
@@ -241,8 +242,6 @@ private:
     std::size_t _at = 0;
 };
 
-}  // namespace
-
 Value Evaluate(const JsonReader& source, const ExpressionNames& names) {
     if (!source.IsText() || !source.Text().starts_with('=')) return source.Tree();
     const std::string_view text = source.Text();
@@ -270,10 +269,37 @@ Value EvaluateAll(const JsonReader& source, const ExpressionNames& names) {
     return Evaluate(source, names);
 }
 
-bool IsTrue(const JsonReader& evaluated) {
-    if (evaluated.IsBool()) return evaluated.Bool();
-    if (evaluated.IsNumber()) return evaluated.Number() != 0;
-    evaluated.Fail("expected true, false or a number");
+}  // namespace
+
+struct ExpressionNames::Values {
+    std::map<std::string, Value, std::less<>> ByName;
+};
+
+ExpressionNames::ExpressionNames() : _values(std::make_unique<Values>()) {}
+ExpressionNames::ExpressionNames(const ExpressionNames& other) : _values(std::make_unique<Values>(*other._values)) {}
+ExpressionNames& ExpressionNames::operator=(const ExpressionNames& other) {
+    *_values = *other._values;
+    return *this;
+}
+ExpressionNames::~ExpressionNames() = default;
+
+void ExpressionNames::Set(const std::string& name, const JsonReader& value) { _values->ByName[name] = value.Tree(); }
+
+void ExpressionNames::SetNumber(const std::string& name, double value) { _values->ByName[name] = value; }
+
+const Value* ExpressionNames::Find(std::string_view name) const {
+    const auto found = _values->ByName.find(name);
+    return found == _values->ByName.end() ? nullptr : &found->second;
+}
+
+JsonReader ExpressionNames::Worked(const JsonReader& source) const {
+    return source.Replaced(EvaluateAll(source, *this));
+}
+
+bool IsTrue(const JsonReader& worked) {
+    if (worked.IsBool()) return worked.Bool();
+    if (worked.IsNumber()) return worked.Number() != 0;
+    worked.Fail("expected true, false or a number");
 }
 
 }  // namespace Engine

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -9,16 +10,29 @@ namespace Engine {
 
 class JsonReader;
 
-/// What an expression can name: parameters, `let` values, `i` and `count`.
-using ExpressionNames = std::map<std::string, nlohmann::ordered_json, std::less<>>;
+/// What an expression can name: parameters, `let` values, `i` and `count`. Copies are independent.
+class ExpressionNames {
+public:
+    ExpressionNames();
+    ExpressionNames(const ExpressionNames& other);
+    ExpressionNames& operator=(const ExpressionNames& other);
+    ~ExpressionNames();
 
-/// Works out a text that starts with "=" (see docs/content.md); any other value stays as it is. Fails at the
-/// value's place.
-nlohmann::ordered_json Evaluate(const JsonReader& source, const ExpressionNames& names);
-/// The same for the texts inside lists and objects, member names excepted.
-nlohmann::ordered_json EvaluateAll(const JsonReader& source, const ExpressionNames& names);
+    /// Keeps a value that has been worked out already.
+    void Set(const std::string& name, const JsonReader& value);
+    void SetNumber(const std::string& name, double value);
+    const nlohmann::ordered_json* Find(std::string_view name) const;
+
+    /// Works out each text that starts with "=" (see docs/content.md), in lists and objects too but never in member
+    /// names; the result keeps the place of `source` for messages. Fails at that place.
+    JsonReader Worked(const JsonReader& source) const;
+
+private:
+    struct Values;
+    std::unique_ptr<Values> _values;
+};
 
 /// Whether `if` lets an object be made.
-bool IsTrue(const JsonReader& evaluated);
+bool IsTrue(const JsonReader& worked);
 
 }  // namespace Engine

@@ -79,6 +79,13 @@ JsonReader JsonReader::Replaced(nlohmann::ordered_json tree) const {
     return reader;
 }
 
+JsonReader JsonReader::Without(std::string_view member) const {
+    if (!IsObject() || !_node->contains(member)) return *this;
+    nlohmann::ordered_json rest = *_node;
+    rest.erase(rest.find(member));
+    return Replaced(std::move(rest));
+}
+
 JsonReader JsonReader::WithPlace(std::string place) const {
     JsonReader reader = *this;
     reader._place = std::move(place);

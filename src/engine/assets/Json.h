@@ -67,6 +67,8 @@ public:
 
     /// The same place holding another value, such as one that was worked out from this.
     JsonReader Replaced(nlohmann::ordered_json tree) const;
+    /// This object with one member fewer.
+    JsonReader Without(std::string_view member) const;
     /// The same node under another name for its place.
     JsonReader WithPlace(std::string place) const;
 

@@ -1,7 +1,5 @@
 #include "engine/scene/Blueprint.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/base/Text.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Template.h"
@@ -59,9 +57,7 @@ void CheckObject(const JsonReader& node, Names allowed, bool isRoot) {
     CheckChanges(node);
 }
 
-JsonReader Worked(const JsonReader& source, const ExpressionNames& names) {
-    return source.Replaced(EvaluateAll(source, names));
-}
+JsonReader Worked(const JsonReader& source, const ExpressionNames& names) { return names.Worked(source); }
 
 PlannedObject* FindPlanned(PlannedObject& from, std::string_view name) {
     for (const auto& child : from.Children) {
@@ -97,7 +93,7 @@ public:
         if (params) {
             for (const auto& [name, value] : params->Members()) {
                 const std::optional<JsonReader> given = with ? with->Find(name) : std::nullopt;
-                names[std::string(name)] = given ? EvaluateAll(*given, outer) : EvaluateAll(value, names);
+                names.Set(std::string(name), given ? outer.Worked(*given) : names.Worked(value));
             }
         }
         const std::size_t scope = _plan.Scopes.size();
@@ -128,8 +124,8 @@ private:
         const std::int64_t count = Worked(*repeat, names).Integer(0, 10000);
         for (std::int64_t i = 0; i < count; ++i) {
             ExpressionNames copy = names;
-            copy["i"] = i;
-            copy["count"] = count;
+            copy.SetNumber("i", static_cast<double>(i));
+            copy.SetNumber("count", static_cast<double>(count));
             One(node, std::move(copy), siblings, scope, nullptr);
         }
     }
@@ -162,7 +158,7 @@ private:
 
     void Let(const JsonReader& node, ExpressionNames& names) {
         if (const auto let = node.Find("let")) {
-            for (const auto& [name, value] : let->Members()) names[std::string(name)] = EvaluateAll(value, names);
+            for (const auto& [name, value] : let->Members()) names.Set(std::string(name), names.Worked(value));
         }
     }
 
@@ -209,12 +205,9 @@ private:
         if (!component) {
             component = &object.Components.emplace_back(PlannedComponent{key, &ComponentType(value, key)});
         }
-        nlohmann::ordered_json fields = EvaluateAll(value, names);
-        if (fields.contains("enabled")) {
-            component->IsEnabled = value.Replaced(fields)["enabled"].Bool();
-            fields.erase("enabled");
-        }
-        component->Writes.push_back({value.Replaced(std::move(fields)), scope});
+        const JsonReader fields = names.Worked(value);
+        if (const auto enabled = fields.Find("enabled")) component->IsEnabled = enabled->Bool();
+        component->Writes.push_back({fields.Without("enabled"), scope});
     }
 
     Plan& _plan;

@@ -12,9 +12,11 @@ using namespace Engine;
 using Json = nlohmann::ordered_json;
 
 Json Worked(const Json& value) {
-    const ExpressionNames names = {{"width", 5}, {"half", 2.5},  {"top", "#F6DFA4"},
-                                   {"i", 1},     {"flag", true}, {"sizes", Json::array({10, 20, 30})}};
-    return EvaluateAll(JsonReader::Adopt(value, "Cloud.json", "Cloud.let.x"), names);
+    ExpressionNames names;
+    const std::pair<const char*, Json> values[] = {{"width", 5}, {"half", 2.5},  {"top", "#F6DFA4"},
+                                                   {"i", 1},     {"flag", true}, {"sizes", Json::array({10, 20, 30})}};
+    for (const auto& [name, known] : values) names.Set(name, JsonReader::Adopt(known, "names"));
+    return names.Worked(JsonReader::Adopt(value, "Cloud.json", "Cloud.let.x")).Tree();
 }
 
 TEST(Expression, WorksOutEachForm) {
