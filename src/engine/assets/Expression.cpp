@@ -281,6 +281,8 @@ ExpressionNames& ExpressionNames::operator=(const ExpressionNames& other) {
     *_values = *other._values;
     return *this;
 }
+ExpressionNames::ExpressionNames(ExpressionNames&& other) noexcept = default;
+ExpressionNames& ExpressionNames::operator=(ExpressionNames&& other) noexcept = default;
 ExpressionNames::~ExpressionNames() = default;
 
 void ExpressionNames::Set(const std::string& name, const JsonReader& value) { _values->ByName[name] = value.Tree(); }

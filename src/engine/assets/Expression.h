@@ -16,6 +16,8 @@ public:
     ExpressionNames();
     ExpressionNames(const ExpressionNames& other);
     ExpressionNames& operator=(const ExpressionNames& other);
+    ExpressionNames(ExpressionNames&& other) noexcept;
+    ExpressionNames& operator=(ExpressionNames&& other) noexcept;
     ~ExpressionNames();
 
     /// Keeps a value that has been worked out already.
