@@ -1,10 +1,6 @@
-#include <gmock/gmock.h>
+#include "support/WorldTest.h"
 
 #include <fstream>
-
-#include "engine/assets/Assets.h"
-#include "engine/assets/Codecs.h"
-#include "engine/scene/Layer.h"
 
 namespace {
 
@@ -129,8 +125,8 @@ TEST_F(AssetsTest, LayersAreNamedByTheirTable) {
 }
 
 TEST(AssetsFolder, IndexesFilesBelowIt) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "longshanks-assets-test";
-    std::filesystem::remove_all(folder);
+    const Testing::TemporaryFolder temporary;
+    const std::filesystem::path folder = temporary.Path() / "assets";
     std::filesystem::create_directories(folder / "configs");
     std::ofstream(folder / "configs/Tuning.config.json") << R"({"Speed": 4})";
     {
@@ -143,8 +139,7 @@ TEST(AssetsFolder, IndexesFilesBelowIt) {
                     testing::ThrowsMessage<DataError>("configs/Gone.config.json: cannot be opened"));
     }
     std::filesystem::remove_all(folder);
-    EXPECT_THAT([&] { Assets{folder}; },
-                testing::ThrowsMessage<DataError>(HasSubstr("longshanks-assets-test is missing")));
+    EXPECT_THAT([&] { Assets{folder}; }, testing::ThrowsMessage<DataError>(HasSubstr("/assets is missing")));
 }
 
 }  // namespace
