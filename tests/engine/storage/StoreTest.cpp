@@ -58,20 +58,23 @@ TEST(StoreTest, AFailureOfAnyOperationOfASaveLeavesTheOldOrTheNewContent) {
         SaveOld(folder.Path());
         FailingFiles files;
         bool isSaved = false;
+        bool wasFailed = false;
         {
             Store store(folder.Path(), files, NoRetry);
             files.FailFrom(failAt);
             ChangeToNew(store);
+            // The writer may already have failed and tried again by the time this waits, so a flush that
+            // succeeds can follow a logged failure.
             isSaved = store.Flush();
+            wasFailed = files.Count >= failAt;
             EXPECT_THAT(ReadBack(folder.Path()), AnyOf(Old, New));
             if (isSaved) EXPECT_EQ(ReadBack(folder.Path()), New);
             files.FailAt = 0;
         }  // The store tries once more as it goes.
         EXPECT_EQ(ReadBack(folder.Path()), New);
         EXPECT_THAT(log.Warnings(), testing::IsEmpty());
-        const std::vector<std::string> errors = log.TakeErrors();
-        EXPECT_EQ(errors.size(), isSaved ? 0 : 1);
-        if (isSaved) break;
+        EXPECT_EQ(log.TakeErrors().size(), wasFailed ? 1 : 0);
+        if (!wasFailed) break;
     }
     EXPECT_GT(failAt, 8) << "A save lists the folder, writes a temporary file and renames twice";
 }
