@@ -71,6 +71,15 @@ struct Codec<glm::vec<Count, float>> {
     }
 };
 
+/// [minX, minY, maxX, maxY].
+template <>
+struct Codec<Rect> {
+    static void Read(const JsonReader& source, Rect& rect) {
+        const Vec4 corners = source.As<Vec4>();
+        rect = {{corners.x, corners.y}, {corners.z, corners.w}};
+    }
+};
+
 /// Euler angles.
 template <>
 struct Codec<Quat> {
