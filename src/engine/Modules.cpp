@@ -1,5 +1,6 @@
 #include "engine/Modules.h"
 
+#include "engine/input/Pointer.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -8,6 +9,7 @@ namespace Engine {
 
 void InstallModules(World& world) {
     world.AddSystem<Screen>();
+    world.AddSystem<Pointers>();
     world.Types().Add<Camera>();
 }
 
