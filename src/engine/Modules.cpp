@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/spline/SplineModule.h"
 
 namespace Engine {
 
@@ -11,6 +12,7 @@ void InstallModules(World& world) {
     world.AddSystem<Screen>();
     world.AddSystem<Pointers>();
     world.Types().Add<Camera>();
+    RegisterSplineComponents(world);
 }
 
 }  // namespace Engine

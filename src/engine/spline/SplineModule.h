@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class World;
+
+void RegisterSplineComponents(World& world);
+
+}  // namespace Engine
