@@ -3,6 +3,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/rig/RigModule.h"
 #include "engine/scene/World.h"
 #include "engine/spline/SplineModule.h"
 
@@ -12,6 +13,7 @@ void InstallModules(World& world) {
     world.AddSystem<Screen>();
     world.AddSystem<Pointers>();
     world.Types().Add<Camera>();
+    RegisterRigComponents(world);
     RegisterSplineComponents(world);
 }
 
