@@ -1,5 +1,6 @@
 #include "engine/Modules.h"
 
+#include "engine/camera/CameraModule.h"
 #include "engine/input/Pointer.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -13,6 +14,7 @@ void InstallModules(World& world) {
     world.AddSystem<Screen>();
     world.AddSystem<Pointers>();
     world.Types().Add<Camera>();
+    RegisterCameraComponents(world);
     RegisterRigComponents(world);
     RegisterSplineComponents(world);
 }

@@ -22,6 +22,8 @@ protected:
                         {"name": "Stilt", "children": [{"name": "Tip"}]},
                         {"name": "Proxy"}]}]},
                 {"name": "Knee forward", "position": [3, 2, 0]},
+                {"name": "Follow", "components": {"MultiPositionConstraint": {"enabled": false,
+                    "Constrained": "Proxy", "Sources": [{"Object": "Tip", "Weight": 2}]}}},
                 {"name": "LegIK", "components": {"TwoBoneIK": {
                     "Root": "Hip", "Mid": "Knee", "Tip": "Tip", "Target": "/Foot", "Hint": "/Knee forward"}}},
                 {"name": "Foot", "position": [0, 0, 0]}]})");
@@ -139,13 +141,9 @@ TEST_F(TwoBoneIKTest, ASourceReplacedAtRunTimeIsFollowed) {
     otherTip.SetLocalPosition({0, -4, 0});
     SetParts(1);
     Object& proxy = *knee->FindObject("Proxy");
-    auto& follow = skin.CreateChild("Follow").Add<MultiPositionConstraint>([&](MultiPositionConstraint& constraint) {
-        constraint.Constrained = &proxy;
-        constraint.Sources = {{tip, 1}};
-    });
-    follow.Self().SetSiblingIndex(0);
+    auto& follow = skin.FindObject("Follow")->Get<MultiPositionConstraint>();
+    follow.SetEnabled(true);
     ik->Tip = &proxy;
-    skin.Get<Rig>().Rebuild();
     foot->SetPosition({0.5f, 1.5f, 0});
     Step();
     EXPECT_NEAR(glm::distance(tip->Position(), foot->Position()), 0, 1e-3f);
