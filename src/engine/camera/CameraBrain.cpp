@@ -37,7 +37,7 @@ void CameraBrain::Show(const CameraPose& pose) {
 void CameraBrain::Update(float seconds) {
     VirtualCamera* chosen = Choose();
     if (chosen != _live.Get()) {
-        if (_live && BlendTime > 0) {
+        if (_hasShown && chosen && BlendTime > 0) {
             // From what is shown now, which may itself be part of a blend.
             const Camera* camera = Find<Camera>();
             _from = {Self().Position(), Self().Rotation(), camera ? camera->FieldOfView : chosen->FieldOfView};
@@ -49,6 +49,7 @@ void CameraBrain::Update(float seconds) {
         _live = chosen;
     }
     if (!chosen) return;
+    _hasShown = true;
     const CameraPose to = chosen->Pose();
     if (_blendDuration <= 0) return Show(to);
     _blendTime += seconds;

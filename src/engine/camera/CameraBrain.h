@@ -8,6 +8,7 @@ namespace Engine {
 
 /// Makes the `Camera` on its object show the enabled virtual camera of highest priority among those on its
 /// layers; a tie goes to the one enabled last. When that changes it blends from what it showed to the new one.
+/// Where two brains run at once, as a preview over the level, give each its own layers.
 class CameraBrain final : public Component {
 public:
     static void Describe(Fields<CameraBrain>& fields);
@@ -37,6 +38,7 @@ private:
     CameraPose _from;
     float _blendTime = 0;
     float _blendDuration = 0;
+    bool _hasShown = false;
 };
 
 }  // namespace Engine

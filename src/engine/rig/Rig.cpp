@@ -1,6 +1,7 @@
 #include "engine/rig/Rig.h"
 
 #include "engine/assets/Codecs.h"
+#include "engine/rig/Animator.h"
 #include "engine/rig/Posing.h"
 #include "engine/scene/Object.h"
 
@@ -22,6 +23,8 @@ void Rig::Rebuild() {
 }
 
 void Rig::Evaluate() {
+    // With its animator off the figure is a ragdoll's, or holds a pose that was sampled for it.
+    if (const Animator* animator = Find<Animator>(); animator && !animator->IsActiveAndEnabled()) return;
     if (!_isBuilt) {
         _constraints.clear();
         for (RigConstraint* constraint : Self().FindAllInChildren<RigConstraint>(Inactive::Include)) {

@@ -25,7 +25,8 @@ private:
 };
 
 /// Runs the constraints at or below its object, parents first and in sibling order, so that a constraint may
-/// place what a later one reads.
+/// place what a later one reads. Beside an animator it works only while the animator is enabled, so that turning
+/// the animation off for a ragdoll turns the whole pose off.
 class Rig final : public Component {
 public:
     static void Describe(Fields<Rig>& fields);

@@ -33,6 +33,8 @@ public:
     void SetLocalPoints(std::vector<Vec3> points);
     Vec3 LocalPoint(int index) const { return _points.at(static_cast<std::size_t>(index)); }
     void SetLocalPoint(int index, Vec3 point);
+    /// Rises whenever a point or the shape changes, so that a mesh along it knows to rebuild.
+    std::uint32_t PointsVersion() const { return _pointsVersion; }
     /// In world space.
     Vec3 Point(int index) const;
     void SetPoint(int index, Vec3 world);

@@ -89,6 +89,11 @@ TEST_F(AnimatorTest, ConstraintsWorkOnTheAnimatedPoseOfTheSameFrame) {
         Step();
         EXPECT_NEAR(glm::distance(leg.FindObject("Tip")->Position(), leg.FindObject("Goal")->Position()), 0, 1e-3f);
     }
+    // Without its animation the figure is a ragdoll's, and the rig leaves it be.
+    leg.Get<Animator>().SetEnabled(false);
+    leg.FindObject("Hip")->SetLocalRotation(Euler({0, 0, 70}));
+    Step();
+    EXPECT_NEAR(glm::dot(leg.FindObject("Hip")->LocalRotation(), Euler({0, 0, 70})), 1, 1e-6f);
 }
 
 }  // namespace
