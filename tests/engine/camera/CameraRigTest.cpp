@@ -147,6 +147,8 @@ TEST_F(CameraRigTest, TheBrainBlendsToTheHighestPriorityAndEndsOnIt) {
 
     // Disabled, or on a layer that the brain does not show, it gives the camera back.
     shop.SetEnabled(false);
+    Step();
+    EXPECT_TRUE(brain.IsBlending());
     Wait(1);
     EXPECT_EQ(brain.Live(), level);
     shop.SetEnabled(true);
