@@ -124,7 +124,7 @@ std::array<Vec3, 4> Spline::Controls(int segment) const {
         case SplineKind::CatmullRom: break;
     }
     if (_isClosed) return {at(segment - 1), at(segment), at(segment + 1), at(segment + 2)};
-    // The open ends continue in a straight line, so the first and last pieces do not curl.
+    // The open ends continue in a straight line, so the first and last segments do not curl.
     const Vec3 before = segment > 0 ? at(segment - 1) : 2.0f * at(0) - at(1);
     const Vec3 after = segment + 2 < n ? at(segment + 2) : 2.0f * at(n - 1) - at(n - 2);
     return {before, at(segment), at(segment + 1), after};
