@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Enum.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Object.h"
@@ -62,6 +63,8 @@ template <class T>
 std::string ItemText(const T& item) {
     if constexpr (std::is_pointer_v<T>) {
         return item ? ItemText(*item) : std::string();
+    } else if constexpr (Engine::NamedEnum<T>) {
+        return Engine::NameOf(item);
     } else {
         return fmt::format("{}", item);
     }

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "common/Currency.h"
 #include "common/collections/LevelsItemsExtensions.h"
 #include "support/WorldTest.h"
 
@@ -89,6 +90,7 @@ TEST(ListExtensionsTest, SmallQueries) {
     EXPECT_EQ(ListToString(std::vector<std::string>{"a", "b"}), "0: a\n1: b\n");
     const std::string b = "b";
     EXPECT_EQ(ListToString(std::vector<const std::string*>{nullptr, &b}, "; "), "0: ; 1: b; ");
+    EXPECT_EQ(ListToString(std::vector<eCurrency>{eCurrency::Gems}, " "), "0: Gems ");
 }
 
 TEST(ListExtensionsTest, ShufflesTheSameWayForOneSeed) {
