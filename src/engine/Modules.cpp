@@ -1,6 +1,7 @@
 #include "engine/Modules.h"
 
 #include "engine/camera/CameraModule.h"
+#include "engine/input/InputModule.h"
 #include "engine/input/Pointer.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -13,6 +14,7 @@ namespace Engine {
 void InstallModules(World& world) {
     world.AddSystem<Screen>();
     world.AddSystem<Pointers>();
+    RegisterInput(world);
     world.Types().Add<Camera>();
     RegisterCameraComponents(world);
     RegisterRigComponents(world);

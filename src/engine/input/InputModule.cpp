@@ -1,0 +1,14 @@
+#include "engine/input/InputModule.h"
+
+#include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+
+void RegisterInput(World& world) {
+    Input& input = world.AddSystem<Input>(world.Services().Resolve<Pointers>());
+    world.At(Phase::EndOfFrame).Add(&input, &Input::EndFrame);
+}
+
+}  // namespace Engine
