@@ -1,5 +1,6 @@
 #include "engine/input/InputModule.h"
 
+#include "engine/input/Haptics.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/World.h"
@@ -9,6 +10,8 @@ namespace Engine {
 void RegisterInput(World& world) {
     Input& input = world.AddSystem<Input>(world.Services().Resolve<Pointers>());
     world.At(Phase::EndOfFrame).Add(&input, &Input::EndFrame);
+    Haptics& haptics = world.AddSystem<Haptics>(world.FrameClock());
+    world.At(Phase::Input).Add(&haptics, &Haptics::Update);
 }
 
 }  // namespace Engine

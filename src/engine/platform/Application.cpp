@@ -5,6 +5,10 @@
 
 #include "engine/Modules.h"
 #include "engine/base/Format.h"
+#include "engine/input/Haptics.h"
+#include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
+#include "engine/input/SdlInput.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FrameLimiter.h"
@@ -61,6 +65,13 @@ Application::Application(Options options) : _options(std::move(options)) {
     _world->AddSystem<Report>();
     _world->AddSystem<Store>(_options.DataFolder);
     _world->AddSystem<Http>();
+    if (_display->Mode() != DisplayMode::None) {
+        auto& devices = _world->AddSystem<SdlInput>(_world->Services().Resolve<Pointers>(),
+                                                    _world->Services().Resolve<Input>(), screen);
+        _display->SetEventHandler([&devices](const SDL_Event& event) { devices.Handle(event); });
+        _world->Services().Resolve<Haptics>().SetMotor(
+            [&devices](float low, float high, float seconds) { return devices.Rumble(low, high, seconds); });
+    }
     _display->PollEvents(*_device, screen);
     // Window events and signals arrive where a frame takes its input, after the clock has moved.
     _world->At(Phase::Input).Add(_device, [this, &screen] {

@@ -73,7 +73,10 @@ void Display::PollEvents(Device& device, Screen& screen) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) device.RequestQuit();
-        if (event.type != SDL_WINDOWEVENT) continue;
+        if (event.type != SDL_WINDOWEVENT) {
+            if (_handler) _handler(event);
+            continue;
+        }
         switch (event.window.event) {
             case SDL_WINDOWEVENT_FOCUS_GAINED: device.SetFocus(true); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: device.SetFocus(false); break;

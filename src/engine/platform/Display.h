@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/base/Color.h"
 #include "engine/base/Error.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace Engine {
 
@@ -35,6 +37,8 @@ public:
 
     /// Hands window events to the device and keeps the screen's size and density current.
     void PollEvents(Device& device, Screen& screen);
+    /// Receives every event that is not the window's own, such as the input devices', in the order they came.
+    void SetEventHandler(std::function<void(const SDL_Event&)> handler) { _handler = std::move(handler); }
     /// Clears to a colour and shows the frame.
     void Present(Color background);
 
@@ -44,6 +48,7 @@ private:
     DisplayMode _mode;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    std::function<void(const SDL_Event&)> _handler;
 };
 
 }  // namespace Engine

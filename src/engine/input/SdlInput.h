@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+
+#include "engine/base/Math.h"
+#include "engine/scene/System.h"
+
+union SDL_Event;
+
+namespace Engine {
+
+class Input;
+class Pointers;
+struct Screen;
+
+/// Turns SDL's input events into raw pointers and controls, in the order they happened, and keeps the gamepads
+/// that are plugged in. Touches that SDL makes up from the mouse, and mouse events made up from touches, are
+/// dropped, so a press is reported once.
+class SdlInput final : public System {
+public:
+    SdlInput(Pointers& pointers, Input& input, const Screen& screen);
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+    ~SdlInput() override;
+
+    void Handle(const SDL_Event& event);
+
+    /// Rumbles the gamepad used last; intensities from 0 to 1. False when no gamepad can rumble.
+    bool Rumble(float low, float high, float seconds);
+    int GamepadCount() const { return static_cast<int>(_gamepads.size()); }
+
+private:
+    struct Gamepad {
+        void* Controller = nullptr;
+        Vec2 LeftStick{0};
+        Vec2 RightStick{0};
+        Vec2 Dpad{0};
+    };
+
+    void OnGamepadAdded(int deviceIndex);
+    void OnGamepadRemoved(int instance);
+    void OnGamepadButton(int instance, int button, bool isDown);
+    void OnGamepadAxis(int instance, int axis, float value);
+    /// SDL's points from the top left to pixels from the bottom left.
+    Vec2 FromWindowPoints(float x, float y) const;
+    int TouchId(long long finger, bool isDown);
+
+    Pointers& _pointers;
+    Input& _input;
+    const Screen& _screen;
+    bool _hasGamepads = false;
+    std::map<int, Gamepad> _gamepads;  ///< By SDL's instance id.
+    int _lastGamepad = -1;
+    std::map<long long, int> _touches;  ///< SDL's finger ids to touch ids from 1.
+};
+
+}  // namespace Engine
