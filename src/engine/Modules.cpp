@@ -1,5 +1,6 @@
 #include "engine/Modules.h"
 
+#include "engine/audio/AudioModule.h"
 #include "engine/camera/CameraModule.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/Pointer.h"
@@ -15,6 +16,7 @@ void InstallModules(World& world) {
     world.AddSystem<Screen>();
     world.AddSystem<Pointers>();
     RegisterInput(world);
+    RegisterAudio(world);
     world.Types().Add<Camera>();
     RegisterCameraComponents(world);
     RegisterRigComponents(world);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Modules.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Format.h"
 #include "engine/input/Haptics.h"
 #include "engine/input/Input.h"
@@ -66,6 +67,8 @@ Application::Application(Options options) : _options(std::move(options)) {
     _world->AddSystem<Store>(_options.DataFolder);
     _world->AddSystem<Http>();
     if (_display->Mode() != DisplayMode::None) {
+        // Scripted play without a window runs faster than sound could follow, so it stays silent.
+        _world->Services().Resolve<Audio>().Open(AudioOutput::Device);
         auto& devices = _world->AddSystem<SdlInput>(_world->Services().Resolve<Pointers>(),
                                                     _world->Services().Resolve<Input>(), screen);
         _display->SetEventHandler([&devices](const SDL_Event& event) { devices.Handle(event); });
