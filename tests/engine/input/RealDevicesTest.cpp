@@ -30,10 +30,21 @@ void RunUnderXvfb(const std::string& filter) {
     const Testing::TemporaryFolder scratch;
     const std::filesystem::path log = scratch.Path() / "log";
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
-    const std::filesystem::path suppressions = Testing::GameAssets().parent_path() / "tools" / "leaks.supp";
+    const std::filesystem::path suppressions =
+        std::filesystem::canonical(Testing::GameAssets()).parent_path() / "tools" / "leaks.supp";
     std::string environment = fmt::format("{}=1", UnderXvfb);
     if (!std::getenv("LSAN_OPTIONS"))
         environment += fmt::format(" LSAN_OPTIONS=suppressions={}", suppressions.string());
+    // Mesa's driver leaks when it is unloaded unless it stays loaded, as test.sh arranges.
+    if (!std::getenv("LD_PRELOAD")) {
+        std::string preload;
+        for (const char* library :
+             {"/usr/lib/x86_64-linux-gnu/libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+              "/usr/lib/aarch64-linux-gnu/libEGL_mesa.so.0", "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so"}) {
+            if (std::filesystem::exists(library)) preload += (preload.empty() ? "" : ":") + std::string(library);
+        }
+        if (!preload.empty()) environment += " LD_PRELOAD=" + preload;
+    }
     const std::string command = fmt::format("env {} xvfb-run -a '{}' --gtest_filter='{}' >'{}' 2>&1 </dev/null",
                                             environment, self.string(), filter, log.string());
     const int status = std::system(command.c_str());
