@@ -4,7 +4,7 @@ namespace Engine {
 
 class World;
 
-/// Adds the input system, fed by the raw pointers, and ends its frame after drawing.
+/// Adds the input system, fed by the raw pointers, and the haptics, which rumble nothing until given a motor.
 void RegisterInput(World& world);
 
 }  // namespace Engine
