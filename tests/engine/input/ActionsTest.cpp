@@ -267,3 +267,60 @@ TEST(ActionMapsData, MalformedMapsNameTheFileAndPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+class GameActionsTest : public Testing::WorldTest {
+protected:
+    Engine::Input& input = world.Services().Resolve<Engine::Input>();
+    Engine::ActionSet set{input, *Engine::Assets::Current().Load<Engine::ActionMapsData>("MainInputConfig")};
+};
+
+TEST_F(GameActionsTest, TheGamesMapsLoadAndEachBindingDrivesItsAction) {
+    EXPECT_EQ(set.Name(), "MainInputConfig");
+    ASSERT_EQ(set.Maps().size(), 3u);
+    EXPECT_EQ(set.Maps()[1]->Name(), "Debug");
+    EXPECT_EQ(set.ControlSchemes().size(), 3u);
+    set.Enable();
+
+    struct Case {
+        const char* Action;
+        ControlChange Control;
+    };
+    const Case cases[] = {
+        {"Main/PointerDown", {DeviceKind::Touchscreen, "press"}},
+        {"Main/PointerDown", {DeviceKind::Gamepad, "buttonNorth"}},
+        {"Debug/NextLevel", {DeviceKind::Keyboard, "e"}},
+        {"Debug/DropParts", {DeviceKind::Keyboard, "x"}},
+        {"UI/Submit", {DeviceKind::Gamepad, "buttonSouth"}},
+        {"UI/SubmitDown", {DeviceKind::Keyboard, "enter"}},
+        {"UI/Cancel", {DeviceKind::Keyboard, "escape"}},
+        {"UI/Cancel", {DeviceKind::Gamepad, "buttonEast"}},
+        {"UI/Click", {DeviceKind::Touchscreen, "touch1/press"}},
+        {"UI/RightClick", {DeviceKind::Mouse, "rightButton"}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.Action);
+        Engine::InputAction* action = set.FindAction(entry.Action);
+        ASSERT_NE(action, nullptr);
+        int performed = 0;
+        Engine::Tracked owner;
+        action->OnPerformed.Add(&owner, [&performed] { ++performed; });
+        ControlChange change = entry.Control;
+        change.Value = Vec2(1, 0);
+        input.Feed(change);
+        change.Value = Vec2(0);
+        input.Feed(change);
+        EXPECT_GE(performed, 1);
+    }
+
+    Engine::InputAction& navigate = set["UI"]["Navigate"];
+    input.Feed({DeviceKind::Keyboard, "leftArrow", Vec2(1, 0)});
+    EXPECT_EQ(navigate.ReadVector2(), Vec2(-1, 0));
+    input.Feed({DeviceKind::Keyboard, "leftArrow", Vec2(0)});
+    input.FeedStick(DeviceKind::Gamepad, "dpad", {0, -1});
+    EXPECT_EQ(navigate.ReadVector2(), Vec2(0, -1));
+    EXPECT_EQ(set.CurrentScheme(), "Gamepad");
+}
+
+}  // namespace
