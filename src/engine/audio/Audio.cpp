@@ -58,11 +58,11 @@ bool Audio::Open(AudioOutput output) {
 
 void Audio::Close() {
     if (!_context) return;
-    for (const auto& [voice, clip] : _playing) {
-        alSourceStop(voice);
-        alDeleteSources(1, &voice);
+    for (const auto& [source, playing] : _playing) {
+        alSourceStop(source);
+        alDeleteSources(1, &source);
     }
-    for (const Voice voice : _idle) alDeleteSources(1, &voice);
+    for (const unsigned source : _idle) alDeleteSources(1, &source);
     // Buffers can be deleted only once no source holds them.
     for (const auto& [clip, buffer] : _buffers) alDeleteBuffers(1, &buffer.Name);
     _playing.clear();
@@ -78,48 +78,61 @@ void Audio::Close() {
 
 Audio::Voice Audio::Play(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& settings) {
     if (!_context || !clip || clip->Samples().empty()) return 0;
-    Voice voice = 0;
+    unsigned source = 0;
     if (!_idle.empty()) {
-        voice = _idle.back();
+        source = _idle.back();
         _idle.pop_back();
     } else if (_playing.size() < MostVoices) {
         alGetError();
-        alGenSources(1, &voice);
+        alGenSources(1, &source);
         if (alGetError() != AL_NO_ERROR) return 0;
     } else {
         return 0;
     }
-    alSourcei(voice, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
-    _playing[voice] = clip;
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+    const std::uint32_t generation = ++_generation;
+    _playing[source] = {clip, generation};
+    const Voice voice = (Voice{generation} << 32) | source;
     Set(voice, settings);
-    alSourcePlay(voice);
+    alSourcePlay(source);
     return voice;
 }
 
+unsigned Audio::SourceOf(Voice voice) const {
+    const auto source = static_cast<unsigned>(voice & 0xFFFFFFFFu);
+    const auto playing = _playing.find(source);
+    if (playing == _playing.end() || playing->second.Generation != static_cast<std::uint32_t>(voice >> 32)) return 0;
+    return source;
+}
+
 void Audio::Set(Voice voice, const VoiceSettings& settings) {
-    if (!_playing.contains(voice)) return;
-    alSourcef(voice, AL_GAIN, Clamp01(settings.Volume));
-    alSourcef(voice, AL_PITCH, std::max(settings.Pitch, LowestPitch));
-    alSourcei(voice, AL_LOOPING, settings.Loops ? AL_TRUE : AL_FALSE);
-    alSourcei(voice, AL_SOURCE_RELATIVE, settings.IsSpatial ? AL_FALSE : AL_TRUE);
+    const unsigned source = SourceOf(voice);
+    if (!source) return;
+    alSourcef(source, AL_GAIN, Clamp01(settings.Volume));
+    alSourcef(source, AL_PITCH, std::max(settings.Pitch, LowestPitch));
+    alSourcei(source, AL_LOOPING, settings.Loops ? AL_TRUE : AL_FALSE);
+    alSourcei(source, AL_SOURCE_RELATIVE, settings.IsSpatial ? AL_FALSE : AL_TRUE);
     const Vec3 position = settings.IsSpatial ? settings.Position : Vec3(0);
-    alSource3f(voice, AL_POSITION, position.x, position.y, -position.z);
-    alSourcef(voice, AL_REFERENCE_DISTANCE, std::max(settings.Range, 0.01f));
+    alSource3f(source, AL_POSITION, position.x, position.y, -position.z);
+    alSourcef(source, AL_REFERENCE_DISTANCE, std::max(settings.Range, 0.01f));
 }
 
 void Audio::Stop(Voice voice) {
-    const auto playing = _playing.find(voice);
-    if (playing == _playing.end()) return;
-    alSourceStop(voice);
-    alSourcei(voice, AL_BUFFER, 0);
-    _playing.erase(playing);
-    _idle.push_back(voice);
+    if (const unsigned source = SourceOf(voice)) Release(source);
+}
+
+void Audio::Release(unsigned source) {
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, 0);
+    _playing.erase(source);
+    _idle.push_back(source);
 }
 
 bool Audio::IsPlaying(Voice voice) const {
-    if (!_playing.contains(voice)) return false;
+    const unsigned source = SourceOf(voice);
+    if (!source) return false;
     ALint state = AL_STOPPED;
-    alGetSourcei(voice, AL_SOURCE_STATE, &state);
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state == AL_PLAYING || state == AL_INITIAL;
 }
 
@@ -143,11 +156,13 @@ void Audio::Render(std::span<float> stereo) {
 
 void Audio::Update() {
     if (!_context) return;
-    std::vector<Voice> finished;
-    for (const auto& [voice, clip] : _playing) {
-        if (!IsPlaying(voice)) finished.push_back(voice);
+    std::vector<unsigned> finished;
+    for (const auto& [source, playing] : _playing) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING && state != AL_INITIAL) finished.push_back(source);
     }
-    for (const Voice voice : finished) Stop(voice);
+    for (const unsigned source : finished) Release(source);
     std::erase_if(_buffers, [](const auto& entry) {
         if (!entry.second.Clip.expired()) return false;
         alDeleteBuffers(1, &entry.second.Name);

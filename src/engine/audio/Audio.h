@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -29,7 +30,8 @@ struct VoiceSettings {
 /// game plays on. The mix is limited, so several loud voices together soften rather than clip.
 class Audio final : public System {
 public:
-    using Voice = unsigned;  ///< 0 is no voice.
+    /// 0 is no voice. A voice that has ended stays ended, even once its channel plays something else.
+    using Voice = std::uint64_t;
 
     Audio() = default;
     Audio(const Audio&) = delete;
@@ -61,6 +63,15 @@ private:
     unsigned BufferOf(const std::shared_ptr<const AudioClip>& clip);
     void Close();
 
+    struct Playing {
+        std::shared_ptr<const AudioClip> Clip;
+        std::uint32_t Generation = 0;
+    };
+
+    /// The channel of a voice that is still its own, or 0.
+    unsigned SourceOf(Voice voice) const;
+    void Release(unsigned source);
+
     struct Buffer {
         std::weak_ptr<const AudioClip> Clip;
         unsigned Name = 0;
@@ -70,8 +81,9 @@ private:
     void* _device = nullptr;
     void* _context = nullptr;
     std::map<const AudioClip*, Buffer> _buffers;
-    std::map<Voice, std::shared_ptr<const AudioClip>> _playing;
-    std::vector<Voice> _idle;
+    std::map<unsigned, Playing> _playing;  ///< By OpenAL source.
+    std::vector<unsigned> _idle;
+    std::uint32_t _generation = 0;
 };
 
 }  // namespace Engine

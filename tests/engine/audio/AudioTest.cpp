@@ -65,7 +65,7 @@ protected:
 TEST_F(AudioTest, TheMixShowsVolumeAndPitchAndFallsSilentAfterStop) {
     const auto tone = Tone();
     const Audio::Voice voice = audio.Play(tone, {.Volume = 1, .Pitch = 1});
-    ASSERT_NE(voice, 0u);
+    ASSERT_NE(voice, Audio::Voice{0});
     const std::vector<float> full = Settled();
     EXPECT_NEAR(Crossings(full), 2 * 441 / 4, 3);
 
@@ -80,6 +80,19 @@ TEST_F(AudioTest, TheMixShowsVolumeAndPitchAndFallsSilentAfterStop) {
     audio.Stop(voice);
     EXPECT_FALSE(audio.IsPlaying(voice));
     EXPECT_EQ(Peak(Settled()), 0);
+}
+
+TEST_F(AudioTest, AVoiceThatEndedStaysEndedWhenItsChannelIsReused) {
+    const auto blip = std::make_shared<AudioClip>("blip", std::vector<float>(100, 0.1f));
+    const Audio::Voice first = audio.Play(blip, {});
+    Mix(audio, 4096);
+    audio.Update();
+    EXPECT_FALSE(audio.IsPlaying(first));
+    const Audio::Voice second = audio.Play(Tone(), {});
+    EXPECT_NE(second, first);
+    audio.Stop(first);
+    EXPECT_TRUE(audio.IsPlaying(second));
+    EXPECT_GT(Peak(Settled()), 0.1f);
 }
 
 TEST_F(AudioTest, ManyLoudVoicesTogetherStayBelowFullScale) {
@@ -124,7 +137,7 @@ TEST_F(AudioTest, WithNoSoundCardEverythingIsQuietlyNothing) {
     Audio silent;
     EXPECT_TRUE(silent.IsSilent());
     const Audio::Voice voice = silent.Play(Tone(), {});
-    EXPECT_EQ(voice, 0u);
+    EXPECT_EQ(voice, Audio::Voice{0});
     silent.Set(voice, {});
     silent.Stop(voice);
     EXPECT_FALSE(silent.IsPlaying(voice));
