@@ -42,12 +42,15 @@ SdlInput::SdlInput(Pointers& pointers, Input& input, const Screen& screen)
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     _hasGamepads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!_hasGamepads) Log::Warning("Gamepads are not available: {}", SDL_GetError());
+    _hasHaptics = SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0;
 }
 
 SdlInput::~SdlInput() {
     for (const auto& [instance, gamepad] : _gamepads) {
         SDL_GameControllerClose(static_cast<SDL_GameController*>(gamepad.Controller));
     }
+    if (_vibrator) SDL_HapticClose(static_cast<SDL_Haptic*>(_vibrator));
+    if (_hasHaptics) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
     if (_hasGamepads) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -116,12 +119,31 @@ void SdlInput::Handle(const SDL_Event& event) {
 }
 
 bool SdlInput::Rumble(float low, float high, float seconds) {
-    const auto gamepad = _gamepads.find(_lastGamepad);
-    if (gamepad == _gamepads.end()) return false;
-    const auto strength = [](float value) { return static_cast<Uint16>(Clamp01(value) * 65535.0f); };
     const auto milliseconds = static_cast<Uint32>(std::clamp(seconds, 0.0f, 10.0f) * 1000.0f);
+    const auto gamepad = _gamepads.find(_lastGamepad);
+    if (gamepad == _gamepads.end()) {
+        if (!OpenVibrator()) return false;
+        // A vibrator has one motor: it runs at the stronger of the two.
+        return SDL_HapticRumblePlay(static_cast<SDL_Haptic*>(_vibrator), Clamp01(std::max(low, high)), milliseconds) ==
+               0;
+    }
+    const auto strength = [](float value) { return static_cast<Uint16>(Clamp01(value) * 65535.0f); };
     return SDL_GameControllerRumble(static_cast<SDL_GameController*>(gamepad->second.Controller), strength(low),
                                     strength(high), milliseconds) == 0;
+}
+
+bool SdlInput::OpenVibrator() {
+    if (_vibrator || _hasLookedForVibrator || !_hasHaptics) return _vibrator != nullptr;
+    _hasLookedForVibrator = true;
+    for (int index = 0; index < SDL_NumHaptics(); ++index) {
+        SDL_Haptic* haptic = SDL_HapticOpen(index);
+        if (haptic && SDL_HapticRumbleSupported(haptic) == SDL_TRUE && SDL_HapticRumbleInit(haptic) == 0) {
+            _vibrator = haptic;
+            return true;
+        }
+        if (haptic) SDL_HapticClose(haptic);
+    }
+    return false;
 }
 
 void SdlInput::OnGamepadAdded(int deviceIndex) {

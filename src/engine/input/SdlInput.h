@@ -25,7 +25,8 @@ public:
 
     void Handle(const SDL_Event& event);
 
-    /// Rumbles the gamepad used last; intensities from 0 to 1. False when no gamepad can rumble.
+    /// Rumbles the gamepad used last, or else the device's own vibrator; intensities from 0 to 1. False when
+    /// nothing can rumble.
     bool Rumble(float low, float high, float seconds);
     int GamepadCount() const { return static_cast<int>(_gamepads.size()); }
 
@@ -48,7 +49,12 @@ private:
     Pointers& _pointers;
     Input& _input;
     const Screen& _screen;
+    bool OpenVibrator();
+
     bool _hasGamepads = false;
+    bool _hasHaptics = false;
+    void* _vibrator = nullptr;  ///< SDL's haptic device that is not a gamepad, opened on first use.
+    bool _hasLookedForVibrator = false;
     std::map<int, Gamepad> _gamepads;  ///< By SDL's instance id.
     int _lastGamepad = -1;
     std::map<long long, int> _touches;  ///< SDL's finger ids to touch ids from 1.
