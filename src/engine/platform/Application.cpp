@@ -66,9 +66,9 @@ Application::Application(Options options) : _options(std::move(options)) {
     _world->AddSystem<Report>();
     _world->AddSystem<Store>(_options.DataFolder);
     _world->AddSystem<Http>();
+    // Only a window is heard: scripted play outruns real time, and an offscreen surface is for pictures.
+    if (_display->Mode() == DisplayMode::Window) _world->Services().Resolve<Audio>().Open(AudioOutput::Device);
     if (_display->Mode() != DisplayMode::None) {
-        // Scripted play without a window runs faster than sound could follow, so it stays silent.
-        _world->Services().Resolve<Audio>().Open(AudioOutput::Device);
         auto& devices = _world->AddSystem<SdlInput>(_world->Services().Resolve<Pointers>(),
                                                     _world->Services().Resolve<Input>(), screen);
         _display->SetEventHandler([&devices](const SDL_Event& event) { devices.Handle(event); });
