@@ -133,6 +133,26 @@ TEST_F(AudioTest, ASourcesOneShotsOverlapShareItsVolumeAndStopTogether) {
     EXPECT_EQ(Peak(Settled()), 0);
 }
 
+TEST_F(AudioTest, ASpatialSourceIsHeardFromWhereItStands) {
+    NewObject("Ear").Add<Engine::AudioListener>();
+    Engine::Object& speaker = Spawn(R"({"components": {"AudioSource": {"_spatial": true, "_range": 1}}})");
+    speaker.SetPosition({5, 0, 0});
+    Engine::AudioSource& source = speaker.Get<Engine::AudioSource>();
+    source.SetClip(Tone());
+    source.Play();
+    Step();
+    std::vector<float> stereo(2 * 8192);
+    Mix(audio, 2048);
+    audio.Render(stereo);
+    double left = 0;
+    double right = 0;
+    for (std::size_t i = 0; i < stereo.size(); i += 2) {
+        left += stereo[i] * stereo[i];
+        right += stereo[i + 1] * stereo[i + 1];
+    }
+    EXPECT_GT(right, left * 4);
+}
+
 TEST_F(AudioTest, WithNoSoundCardEverythingIsQuietlyNothing) {
     Audio silent;
     EXPECT_TRUE(silent.IsSilent());
