@@ -33,6 +33,18 @@ const char* ButtonName(int button) {
 /// SDL's axes run from -32768 to 32767; down is positive on a stick.
 float AxisValue(Sint16 raw) { return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f); }
 
+/// A resting stick or trigger is never quite still: below this it is at rest, so that its drift neither moves
+/// anything nor takes the control scheme from the device in use. Above the full mark it is fully pushed.
+constexpr float AtRest = 0.125f;
+constexpr float FullyPushed = 0.925f;
+
+float Settled(float magnitude) { return Clamp01((magnitude - AtRest) / (FullyPushed - AtRest)); }
+
+Vec2 Settled(Vec2 stick) {
+    const float length = glm::length(stick);
+    return length > AtRest ? stick / length * Settled(length) : Vec2(0);
+}
+
 }  // namespace
 
 SdlInput::SdlInput(Pointers& pointers, Input& input, const Screen& screen)
@@ -206,24 +218,32 @@ void SdlInput::OnGamepadButton(int instance, int button, bool isDown) {
 void SdlInput::OnGamepadAxis(int instance, int axis, float value) {
     const auto found = _gamepads.find(instance);
     if (found == _gamepads.end()) return;
-    _lastGamepad = instance;
     Gamepad& gamepad = found->second;
-    switch (axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: gamepad.LeftStick.x = value; break;
-        case SDL_CONTROLLER_AXIS_LEFTY: gamepad.LeftStick.y = -value; break;
-        case SDL_CONTROLLER_AXIS_RIGHTX: gamepad.RightStick.x = value; break;
-        case SDL_CONTROLLER_AXIS_RIGHTY: gamepad.RightStick.y = -value; break;
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
-            _input.Feed({DeviceKind::Gamepad, "leftTrigger", {std::max(value, 0.0f), 0}});
-            return;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
-            _input.Feed({DeviceKind::Gamepad, "rightTrigger", {std::max(value, 0.0f), 0}});
-            return;
-        default: return;
+    if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+        const bool isLeft = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+        float& trigger = isLeft ? gamepad.LeftTrigger : gamepad.RightTrigger;
+        const float settled = Settled(std::max(value, 0.0f));
+        if (settled == trigger) return;
+        trigger = settled;
+        _lastGamepad = instance;
+        _input.Feed({DeviceKind::Gamepad, isLeft ? "leftTrigger" : "rightTrigger", {settled, 0}});
+        return;
     }
     const bool isLeft = axis == SDL_CONTROLLER_AXIS_LEFTX || axis == SDL_CONTROLLER_AXIS_LEFTY;
-    _input.FeedStick(DeviceKind::Gamepad, isLeft ? "leftStick" : "rightStick",
-                     isLeft ? gamepad.LeftStick : gamepad.RightStick);
+    Vec2& raw = isLeft ? gamepad.LeftStick : gamepad.RightStick;
+    switch (axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+        case SDL_CONTROLLER_AXIS_RIGHTX: raw.x = value; break;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+        case SDL_CONTROLLER_AXIS_RIGHTY: raw.y = -value; break;
+        default: return;
+    }
+    Vec2& fed = isLeft ? gamepad.LeftStickFed : gamepad.RightStickFed;
+    const Vec2 settled = Settled(raw);
+    if (settled == fed) return;
+    fed = settled;
+    _lastGamepad = instance;
+    _input.FeedStick(DeviceKind::Gamepad, isLeft ? "leftStick" : "rightStick", settled);
 }
 
 Vec2 SdlInput::FromWindowPoints(float x, float y) const {

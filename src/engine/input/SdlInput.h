@@ -33,8 +33,12 @@ public:
 private:
     struct Gamepad {
         void* Controller = nullptr;
-        Vec2 LeftStick{0};
+        Vec2 LeftStick{0};  ///< As SDL reports it, y up.
         Vec2 RightStick{0};
+        Vec2 LeftStickFed{0};  ///< Past the rest zone, as the actions saw it.
+        Vec2 RightStickFed{0};
+        float LeftTrigger = 0;
+        float RightTrigger = 0;
         Vec2 Dpad{0};
     };
 
