@@ -1,5 +1,6 @@
 #include "engine/input/SdlInput.h"
 
+#include <utility>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -70,10 +71,8 @@ void SdlInput::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-            _pointers.Feed(
-                {.Id = 0,
-                 .Phase = PointerPhase::Move,
-                 .Position = FromWindowPoints(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))});
+            _mousePosition = FromWindowPoints(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            _pointers.Feed({.Id = 0, .Phase = PointerPhase::Move, .Position = _mousePosition});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -82,6 +81,9 @@ void SdlInput::Handle(const SDL_Event& event) {
             const Vec2 position =
                 FromWindowPoints(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             if (event.button.button == SDL_BUTTON_LEFT) {
+                if (isDown == _isMouseDown) break;
+                _isMouseDown = isDown;
+                _mousePosition = position;
                 _pointers.Feed(
                     {.Id = 0, .Phase = isDown ? PointerPhase::Down : PointerPhase::Up, .Position = position});
             } else {
@@ -106,6 +108,7 @@ void SdlInput::Handle(const SDL_Event& event) {
             if (id == 0) break;
             const Vec2 position(event.tfinger.x * static_cast<float>(_screen.Width),
                                 (1 - event.tfinger.y) * static_cast<float>(_screen.Height));
+            _touchPositions[id] = position;
             _pointers.Feed({.Id = id, .Phase = phase, .Position = position, .IsTouch = true});
             if (phase == PointerPhase::Up) _touches.erase(event.tfinger.fingerId);
             break;
@@ -127,6 +130,26 @@ void SdlInput::Handle(const SDL_Event& event) {
             OnGamepadAxis(event.caxis.which, event.caxis.axis, AxisValue(event.caxis.value));
             break;
         default: break;
+    }
+}
+
+void SdlInput::ReleaseAll() {
+    if (_isMouseDown) {
+        _isMouseDown = false;
+        _pointers.Feed({.Id = 0, .Phase = PointerPhase::Cancel, .Position = _mousePosition});
+    }
+    for (const auto& [finger, id] : std::exchange(_touches, {})) {
+        _pointers.Feed({.Id = id, .Phase = PointerPhase::Cancel, .Position = _touchPositions[id], .IsTouch = true});
+    }
+    std::vector<std::pair<DeviceKind, std::string>> held;
+    for (const auto& [control, value] : _input.HeldControls()) {
+        // Positions stay where they were; only presses and pushes end.
+        if (!control.second.ends_with("position")) held.push_back(control);
+    }
+    for (const auto& [device, control] : held) _input.Feed({device, control, Vec2(0)});
+    for (auto& [instance, gamepad] : _gamepads) {
+        gamepad.LeftStickFed = gamepad.RightStickFed = gamepad.Dpad = Vec2(0);
+        gamepad.LeftTrigger = gamepad.RightTrigger = 0;
     }
 }
 

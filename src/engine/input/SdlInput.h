@@ -24,6 +24,8 @@ public:
     ~SdlInput() override;
 
     void Handle(const SDL_Event& event);
+    /// Lets go of every press, since the releases of a game in the background never arrive.
+    void ReleaseAll();
 
     /// Rumbles the gamepad used last, or else the device's own vibrator; intensities from 0 to 1. False when
     /// nothing can rumble.
@@ -62,6 +64,9 @@ private:
     std::map<int, Gamepad> _gamepads;  ///< By SDL's instance id.
     int _lastGamepad = -1;
     std::map<long long, int> _touches;  ///< SDL's finger ids to touch ids from 1.
+    std::map<int, Vec2> _touchPositions;
+    bool _isMouseDown = false;
+    Vec2 _mousePosition{0};
 };
 
 }  // namespace Engine

@@ -72,6 +72,9 @@ Application::Application(Options options) : _options(std::move(options)) {
         auto& devices = _world->AddSystem<SdlInput>(_world->Services().Resolve<Pointers>(),
                                                     _world->Services().Resolve<Input>(), screen);
         _display->SetEventHandler([&devices](const SDL_Event& event) { devices.Handle(event); });
+        _device->OnFocusChanged.Add(&devices, [&devices](bool hasFocus) {
+            if (!hasFocus) devices.ReleaseAll();
+        });
         _world->Services().Resolve<Haptics>().SetMotor(
             [&devices](float low, float high, float seconds) { return devices.Rumble(low, high, seconds); });
     }

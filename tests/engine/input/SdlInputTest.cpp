@@ -89,4 +89,26 @@ TEST_F(SdlInputTest, KeysArriveByPlaceOnTheKeyboardAndRepeatsAreIgnored) {
     EXPECT_FALSE(actions.FindAction("Quit")->IsPressed());
 }
 
+TEST_F(SdlInputTest, LosingFocusLetsGoOfWhatWasHeld) {
+    devices.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));
+    devices.Handle(Finger(SDL_FINGERDOWN, 0.5f, 0.5f));
+    SDL_Event key{};
+    key.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.scancode = SDL_SCANCODE_ESCAPE}};
+    devices.Handle(key);
+    ASSERT_TRUE(actions.FindAction("Quit")->IsPressed());
+
+    devices.ReleaseAll();
+    EXPECT_FALSE(pointers.IsPressed());
+    EXPECT_FALSE(actions.FindAction("Down")->IsPressed());
+    EXPECT_FALSE(actions.FindAction("Quit")->IsPressed());
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[2].Phase, Engine::PointerPhase::Cancel);
+    EXPECT_EQ(events[3].Phase, Engine::PointerPhase::Cancel);
+    EXPECT_TRUE(events[3].IsTouch);
+
+    // The release that comes once the game is back is not a second one.
+    devices.Handle(MouseButton(SDL_MOUSEBUTTONUP, 10, 10));
+    EXPECT_EQ(events.size(), 4u);
+}
+
 }  // namespace
