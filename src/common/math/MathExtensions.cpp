@@ -117,6 +117,8 @@ int RoundUpTo5(int num) {
 std::int8_t RoundToOne(float data) { return data > 0 ? 1 : data < 0 ? -1 : 0; }
 
 std::uint64_t LerpUlong(std::uint64_t a, std::uint64_t b, float t) {
+    if (std::isnan(t) || a == b) return a;
+    if (std::isinf(t)) return (t > 0) == (b > a) ? std::numeric_limits<std::uint64_t>::max() : 0;
     // A float becomes a decimal of seven significant digits: t = mantissa * 10^-scale.
     char digits[32];
     std::snprintf(digits, sizeof digits, "%.6e", static_cast<double>(t));

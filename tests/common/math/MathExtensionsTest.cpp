@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/math/MathExtensions.h"
+#include "support/WorldTest.h"
 
 namespace {
 
@@ -81,6 +82,8 @@ TEST(MathExtensions, LerpUlongWorksInDecimalsAndStaysInRange) {
     EXPECT_EQ(M::LerpUlong(0, 1, 1e-30f), 0u);
     EXPECT_EQ(M::LerpUlong(0, std::numeric_limits<std::uint64_t>::max(), 3), std::numeric_limits<std::uint64_t>::max());
     EXPECT_EQ(M::LerpUlong(0, 10, 1e7f), 100000000u);
+    EXPECT_EQ(M::LerpUlong(7, 10, std::nanf("")), 7u);
+    EXPECT_EQ(M::LerpUlong(7, 10, -std::numeric_limits<float>::infinity()), 0u);
 }
 
 TEST(MathExtensions, SmallCurvesAndTests) {
@@ -109,6 +112,15 @@ TEST(MathExtensions, SmallCurvesAndTests) {
     const Vec2 mid = M::GetBezierPoint({0, 0}, {0, 1}, {1, 1}, {1, 0}, 0.5f);
     EXPECT_FLOAT_EQ(mid.x, 0.5f);
     EXPECT_FLOAT_EQ(mid.y, 0.75f);
+}
+
+class PingPongTest : public Testing::WorldTest {};
+
+TEST_F(PingPongTest, FollowsTheGameClock) {
+    EXPECT_FLOAT_EQ(M::PingPongSmooth(2, 1), 0.5f);
+    Wait(1);
+    EXPECT_NEAR(M::PingPongSmooth(2, 1), (std::sin(2 * Engine::Time().Time()) + 1) * 0.5f, 1e-6f);
+    EXPECT_GT(Engine::Time().Time(), 0.9f);
 }
 
 }  // namespace
