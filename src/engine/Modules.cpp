@@ -4,6 +4,7 @@
 #include "engine/camera/CameraModule.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/Pointer.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/rig/RigModule.h"
@@ -21,6 +22,7 @@ void InstallModules(World& world) {
     RegisterCameraComponents(world);
     RegisterRigComponents(world);
     RegisterSplineComponents(world);
+    RegisterPhysicsComponents(world);
 }
 
 }  // namespace Engine
