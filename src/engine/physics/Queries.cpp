@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -29,7 +31,10 @@ void SortByDistance(std::vector<RaycastHit>& hits) {
 }
 
 struct RayHits : btCollisionWorld::RayResultCallback {
-    RayHits(Vec3 from, Vec3 to, const QueryFilter& filter) : From(from), To(to), Filter(filter) {}
+    RayHits(Vec3 from, Vec3 to, const QueryFilter& filter) : From(from), To(to), Filter(filter) {
+        // The default test misses a box that a long ray starts just above.
+        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHold(*proxy, Filter); }
 
