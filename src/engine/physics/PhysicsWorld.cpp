@@ -44,6 +44,9 @@ PhysicsWorld::PhysicsWorld()
                                                        _configuration.get())) {
     _world->getPairCache()->setOverlapFilterCallback(&_filter);
     _world->setGravity({0, -9.81f, 0});
+    // Overlaps are undone apart from the velocities, so that a body landing hard does not jump off again.
+    _world->getSolverInfo().m_splitImpulse = true;
+    _world->getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
     _layersMet.fill(~0u);
 }
 
