@@ -1,4 +1,5 @@
 #include "PhysicsFixture.h"
+#include "engine/Modules.h"
 
 namespace Testing {
 namespace {
@@ -122,6 +123,42 @@ TEST_F(BodyTest, CollidersJoinABodyAddedAtRunTimeOrWhenTheyTurnSolid) {
     EXPECT_NEAR(leg.Self().Position().y, 2.5f, 0.03f);
     EXPECT_NEAR(stilt.Self().Position().y, 1, 0.03f);
     EXPECT_EQ(stilt.AttachedBody(), &leg);
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+TEST_F(BodyTest, LayersThatDoNotMeetPassThroughEachOtherUnheard) {
+    BoxCollider& ground = Box("Ground", {0, -0.5f, 0}, {10, 1, 10});
+    ground.Self().SetLayer(3);
+    Rigidbody& body = Body({0, 1, 0});
+    body.Self().SetLayer(11);
+    ContactLog& log = Log(body);
+    physics.SetLayersMeet(3, 11, false);
+    Wait(1);
+    EXPECT_LT(body.Self().Position().y, -1);
+    EXPECT_TRUE(log.Entries.empty());
+    // Queries see every layer that their own mask names.
+    EXPECT_TRUE(physics.Raycast({{0, 5, 0}, Axis::Down}, Infinity, {.Layers = LayerMask::Of(3)}));
+}
+
+TEST(PhysicsSettingsTest, GravityAndTheLayersThatMeetAreReadFromTheAsset) {
+    LogCapture log;
+    World world({.AssetsFolder = GameAssets()});
+    Assets::Current().AddFile("Physics.settings.json",
+                              R"({ "Gravity": [0, -20, 0], "IgnoredPairs": [["Debris", "Character"], [2, 2]] })");
+    InstallModules(world);
+    const Physics& physics = world.Services().Resolve<Physics>();
+    EXPECT_EQ(physics.Gravity(), Vec3(0, -20, 0));
+    EXPECT_FALSE(physics.LayersMeet(LayerNamed("Character"), LayerNamed("Debris")));
+    EXPECT_FALSE(physics.LayersMeet(2, 2));
+    EXPECT_TRUE(physics.LayersMeet(2, 3));
+    world.EndGame();
 }
 
 }  // namespace
