@@ -92,7 +92,13 @@ bool PhysicsWorld::ShouldMeet(const btCollisionObject& a, const btCollisionObjec
     const auto isStatic = [](const btCollisionObject& object) {
         return object.getUserIndex() == ColliderOwner && !static_cast<Collider*>(object.getUserPointer())->_hasMoved;
     };
+    const auto bodyOf = [](const btCollisionObject& object) -> const Rigidbody* {
+        if (object.getUserIndex() == BodyOwner) return static_cast<Rigidbody*>(object.getUserPointer());
+        return static_cast<Collider*>(object.getUserPointer())->AttachedBody();
+    };
     if (isStatic(a) && isStatic(b)) return false;
+    // A trigger that rides on a body does not report the body itself.
+    if (const Rigidbody* body = bodyOf(a); body && body == bodyOf(b)) return false;
     return LayersMeet(owner(a).Layer(), owner(b).Layer());
 }
 
@@ -318,7 +324,13 @@ void PhysicsWorld::RebuildCompound(Rigidbody& body) {
     const Quat inverse = glm::conjugate(object.Rotation());
     Vec3 center(0);
     for (const Collider* collider : body._children) center += inverse * (collider->WorldCenter() - object.Position());
+    const Vec3 old = body._centerOfMass;
     body._centerOfMass = body._children.empty() ? Vec3(0) : center / static_cast<float>(body._children.size());
+    // Joints hold frames about the centre of mass; they take hold again where the bodies are now.
+    if (glm::distance(old, body._centerOfMass) > Unmoved) {
+        ReleaseJoints(body);
+        body._body->setWorldTransform(BodyPose(body));
+    }
 
     ExtractBody(body);
     body._compound = std::make_unique<btCompoundShape>();

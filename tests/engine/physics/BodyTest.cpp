@@ -114,6 +114,7 @@ TEST_F(BodyTest, CollidersJoinABodyAddedAtRunTimeOrWhenTheyTurnSolid) {
     Wait(1);
     EXPECT_NEAR(part.Self().Position().y, 0.25f, 0.02f);
     EXPECT_EQ(leg.Self().Position().y, 3);
+    ContactLog& legLog = Log(leg);
     stilt.SetTrigger(false);
     leg.SetKinematic(false);
     leg.SetConstraints(BodyConstraints::FreezeRotationX | BodyConstraints::FreezeRotationY |
@@ -123,6 +124,8 @@ TEST_F(BodyTest, CollidersJoinABodyAddedAtRunTimeOrWhenTheyTurnSolid) {
     EXPECT_NEAR(leg.Self().Position().y, 2.5f, 0.03f);
     EXPECT_NEAR(stilt.Self().Position().y, 1, 0.03f);
     EXPECT_EQ(stilt.AttachedBody(), &leg);
+    // The body's object hears the contacts of the colliders that move with it.
+    EXPECT_EQ(legLog.Count("hit Ground"), 1);
 }
 
 }  // namespace
@@ -132,6 +135,18 @@ namespace Testing {
 namespace {
 
 using namespace Engine;
+
+TEST_F(BodyTest, ATriggerRidingOnABodyHearsOthersButNotTheBodyItself) {
+    Rigidbody& body = Body({0, 0, 0}, false);
+    auto& sensor = body.Self().CreateChild("Sensor").Add<SphereCollider>();
+    sensor.SetTrigger(true);
+    ContactLog& log = Log(sensor);
+    BoxCollider& other = Box("Other", {5, 0, 0}, Vec3(1));
+    Step();
+    other.Self().SetPosition({0.5f, 0, 0});
+    Step();
+    EXPECT_THAT(log.Entries, testing::ElementsAre("enter Other", "stay Other"));
+}
 
 TEST_F(BodyTest, LayersThatDoNotMeetPassThroughEachOtherUnheard) {
     BoxCollider& ground = Box("Ground", {0, -0.5f, 0}, {10, 1, 10});
