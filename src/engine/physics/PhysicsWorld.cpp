@@ -300,6 +300,8 @@ void PhysicsWorld::SynchronizeCollider(Collider& collider) {
     const std::uint32_t version = object.TransformVersion();
     const bool hasMoved = version != collider._syncedVersion;
     collider._syncedVersion = version;
+    // A solid collider moved under another body, or out from under its own, changes hands.
+    if (hasMoved && !collider.IsTrigger() && NearestBody(object) != collider._body) _isMembershipStale = true;
     if (!collider._object || !collider._isInWorld) return;
     // A collider that starts to move, or changes layer, comes back in so that its pairs are filtered again.
     if ((hasMoved && !collider._hasMoved) || object.Layer() != collider._syncedLayer) {
