@@ -98,6 +98,7 @@ TEST_F(TriggerTest, AColliderEndedInsideItsOwnCallbackGivesItsExits) {
         BoxCollider& probe = Box("Probe", {3, 0, 0}, Vec3(1), true);
         ContactLog& zoneLog = Log(zone);
         // The probe is enabled after the zone, so it hears of the pair second, once the zone has heard.
+        const Ref<Object> probeObject = &probe.Self();
         bool probeHeard = false;
         Log(probe).OnEnter = [&](ContactLog& log) {
             probeHeard = true;
@@ -109,7 +110,7 @@ TEST_F(TriggerTest, AColliderEndedInsideItsOwnCallbackGivesItsExits) {
         EXPECT_TRUE(probeHeard);
         EXPECT_THAT(zoneLog.Entries, ElementsAre("enter Probe", "exit Probe"));
         zone.Self().Destroy();
-        probe.Self().Destroy();
+        if (probeObject) probeObject->Destroy();
         Step();
     }
 }
