@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(BodyTest, ABodyFallsAndRestsOnTheGroundTellingOfTheContact) {
-    Box("Ground", {0, -0.5f, 0}, {10, 1, 10});
+    ContactLog& groundLog = Log(Box("Ground", {0, -0.5f, 0}, {10, 1, 10}));
     Rigidbody& body = Body({0, 3, 0});
     ContactLog& log = Log(body);
     Wait(2);
@@ -28,6 +28,10 @@ TEST_F(BodyTest, ABodyFallsAndRestsOnTheGroundTellingOfTheContact) {
     EXPECT_EQ(log.Count("hit Ground"), 1);
     EXPECT_GT(log.Count("touch Ground"), 100);
     EXPECT_EQ(log.Count("part Ground"), 0);
+    EXPECT_EQ(groundLog.Count("hit Body"), 1);
+    // Each side's normal points toward itself.
+    EXPECT_NEAR(log.EnterNormal.y, 1, 1e-3f);
+    EXPECT_NEAR(groundLog.EnterNormal.y, -1, 1e-3f);
     body.SetVelocity({0, 5, 0});
     Wait(0.3f);
     EXPECT_EQ(log.Count("part Ground"), 1);

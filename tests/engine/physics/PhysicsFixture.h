@@ -15,6 +15,7 @@ namespace Testing {
 class ContactLog final : public Engine::Component, public Engine::ContactListener {
 public:
     std::vector<std::string> Entries;
+    Engine::Vec3 EnterNormal{0};  ///< Of the first point of the latest solid enter.
     std::function<void(ContactLog&)> OnEnter;
 
     long Count(const std::string& entry) const { return std::ranges::count(Entries, entry); }
@@ -31,6 +32,7 @@ private:
     void WhenTriggerExit(Engine::Collider&, Engine::Collider& other) override { Note("exit", other); }
     void WhenCollisionEnter(const Engine::Collision& collision) override {
         Note("hit", collision.Other);
+        if (!collision.Points.empty()) EnterNormal = collision.Points.front().Normal;
         if (OnEnter) std::exchange(OnEnter, nullptr)(*this);
     }
     void WhenCollisionStay(const Engine::Collision& collision) override { Note("touch", collision.Other); }
