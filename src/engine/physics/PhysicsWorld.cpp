@@ -278,7 +278,11 @@ void PhysicsWorld::SynchronizeMembership() {
 
 void PhysicsWorld::SynchronizeCollider(Collider& collider) {
     const Object& object = collider.Self();
-    const Vec3 scale = AbsoluteScale(object);
+    const std::uint32_t version = object.TransformVersion();
+    const bool hasMoved = version != collider._syncedVersion;
+    collider._syncedVersion = version;
+    // The scale changes only along with the transform's version.
+    const Vec3 scale = hasMoved || collider._isShapeStale ? AbsoluteScale(object) : collider._syncedScale;
     if (collider._isShapeStale || scale != collider._syncedScale) {
         collider._isShapeStale = false;
         collider._syncedScale = scale;
@@ -297,9 +301,7 @@ void PhysicsWorld::SynchronizeCollider(Collider& collider) {
             }
         }
     }
-    const std::uint32_t version = object.TransformVersion();
-    const bool hasMoved = version != collider._syncedVersion;
-    collider._syncedVersion = version;
+    if (hasMoved && collider._body) collider._body->_haveChildrenMoved = true;
     // A solid collider moved under another body, or out from under its own, changes hands.
     if (hasMoved && !collider.IsTrigger() && NearestBody(object) != collider._body) _isMembershipStale = true;
     if (!collider._object || !collider._isInWorld) return;
@@ -367,13 +369,14 @@ void PhysicsWorld::SynchronizeBody(Rigidbody& body) {
     if (body._isCompoundStale) RebuildCompound(body);
     const Object& object = body.Self();
     const std::uint32_t version = object.TransformVersion();
-    if (version != body._syncedVersion || body.IsKinematic()) {
+    if (version != body._syncedVersion) {
         body._syncedVersion = version;
         body._body->setWorldTransform(BodyPose(body));
         body._body->setInterpolationWorldTransform(body._body->getWorldTransform());
         if (body._isInWorld) _world->updateSingleAabb(body._body.get());
     }
-    if (!body._children.empty()) UpdateChildren(body);
+    if (body._haveChildrenMoved && !body._children.empty()) UpdateChildren(body);
+    body._haveChildrenMoved = false;
     if (object.Layer() != body._syncedLayer) Reinsert(body);
 }
 

@@ -98,6 +98,7 @@ private:
     int _syncedLayer = -1;
     bool _isInWorld = false;
     bool _isCompoundStale = true;
+    bool _haveChildrenMoved = false;
 };
 
 }  // namespace Engine
