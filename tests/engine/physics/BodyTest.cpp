@@ -130,6 +130,11 @@ TEST_F(BodyTest, CollidersJoinABodyAddedAtRunTimeOrWhenTheyTurnSolid) {
     EXPECT_EQ(stilt.AttachedBody(), &leg);
     // The body's object hears the contacts of the colliders that move with it.
     EXPECT_EQ(legLog.Count("hit Ground"), 1);
+    // A trigger again, the stilt no longer holds the leg up.
+    stilt.SetTrigger(true);
+    Wait(1);
+    EXPECT_NEAR(leg.Self().Position().y, 0.5f, 0.03f);
+    EXPECT_EQ(stilt.AttachedBody(), &leg);
 }
 
 }  // namespace
