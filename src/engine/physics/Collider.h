@@ -39,7 +39,7 @@ public:
     /// Whether `point` lies inside or on it.
     bool Contains(Vec3 point) const;
 
-    /// Where the shape sits: its object's world position at the centre, and its world rotation.
+    /// The centre of its shape, in the world.
     Vec3 WorldCenter() const;
 
 protected:
