@@ -16,7 +16,8 @@ class Rigidbody;
 
 /// A shape in the physics world that follows its object's transform, world scale included. A solid collider moves
 /// with the nearest rigid body at or above its object; without one it is moved only by its transform. A trigger is
-/// never pushed and never pushes: it reports what it overlaps. Colliders take the layer of their object.
+/// never pushed and never pushes: it reports what it overlaps. Colliders take the layer of their object. Two
+/// colliders without bodies that have not moved since they were enabled are scenery, and never report each other.
 class Collider : public Component {
 public:
     Collider();

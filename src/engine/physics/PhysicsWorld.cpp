@@ -122,10 +122,15 @@ btTransform PhysicsWorld::BodyPose(const Rigidbody& body) {
 }
 
 void PhysicsWorld::Add(Collider& collider) {
-    if (collider._serial == 0) collider._serial = _nextSerial++;
+    const std::uint32_t version = collider.Self().TransformVersion();
+    if (collider._serial == 0) {
+        collider._serial = _nextSerial++;
+    } else if (version != collider._syncedVersion) {
+        collider._hasMoved = true;  // while it was disabled
+    }
     collider._isRegistered = true;
     collider._isShapeStale = true;
-    collider._syncedVersion = collider.Self().TransformVersion();
+    collider._syncedVersion = version;
     _colliders.push_back(&collider);
     _isMembershipStale = true;
 }

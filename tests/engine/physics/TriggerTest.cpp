@@ -53,9 +53,15 @@ TEST_F(TriggerTest, ShapesReportOnlyWhenTheyOverlap) {
 
 TEST_F(TriggerTest, CollidersThatNeverMoveDoNotReportEachOther) {
     ContactLog& log = Log(Box("Zone", {0, 0, 0}, Vec3(2), true));
-    Box("Wall", {0.5f, 0, 0}, Vec3(1));
+    BoxCollider& wall = Box("Wall", {0.5f, 0, 0}, Vec3(1));
     Step(3);
     EXPECT_THAT(log.Entries, IsEmpty());
+    // Moved while it was disabled, it is no longer scenery.
+    wall.SetEnabled(false);
+    wall.Self().SetPosition({0.4f, 0, 0});
+    wall.SetEnabled(true);
+    Step();
+    EXPECT_EQ(log.Count("enter Wall"), 1);
 }
 
 TEST_F(TriggerTest, EnablingAnOverlappingColliderGivesAFreshEnter) {
