@@ -6,7 +6,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/rig/RigModule.h"
 #include "engine/scene/World.h"
 #include "engine/spline/SplineModule.h"
@@ -18,7 +18,7 @@ void InstallModules(World& world) {
     world.AddSystem<Pointers>();
     RegisterInput(world);
     RegisterAudio(world);
-    world.Types().Add<Camera>();
+    RegisterRenderComponents(world);
     RegisterCameraComponents(world);
     RegisterRigComponents(world);
     RegisterSplineComponents(world);

@@ -91,6 +91,8 @@ PlayOptions ParseOptions(std::span<const std::string_view> arguments) {
             if (x == std::string_view::npos) throw Engine::Error("--size needs WIDTHxHEIGHT, not \"{}\"", value);
             game.Width = Whole<int>(option, value.substr(0, x), 1);
             game.Height = Whole<int>(option, value.substr(x + 1), 1);
+        } else if (option == "--scene") {
+            game.StartScene = value;
         } else if (option == "--date") {
             game.StartDate = ParseDate(value);
             if (!game.StartDate)

@@ -10,7 +10,7 @@ namespace Play {
 
 inline constexpr std::string_view Usage =
     "usage: longshanks-play [--data DIR] [--seed N] [--size WxH] [--fps N] [--date ISO] [--region XX] [--window] "
-    "SCRIPT\n"
+    "[--scene NAME] SCRIPT\n"
     "SCRIPT is a file of commands, or - for standard input.";
 
 struct PlayOptions {

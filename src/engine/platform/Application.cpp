@@ -17,6 +17,7 @@
 #include "engine/platform/Report.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Signals.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
@@ -25,9 +26,6 @@
 namespace Engine {
 
 namespace {
-
-/// Shown until the cameras draw.
-constexpr Color Background{0.53f, 0.75f, 0.92f, 1};
 
 std::vector<void (*)()>& StaticResets() {
     static std::vector<void (*)()> resets;
@@ -51,6 +49,7 @@ Application::Application(Options options) : _options(std::move(options)) {
     SetDecimalSeparator(_options.DecimalSeparator ? _options.DecimalSeparator : Device::DeviceDecimalSeparator());
     Signals::CatchQuit();
     _display = std::make_unique<Engine::Display>(_options.Display, _options.Width, _options.Height);
+    _drawsEachFrame = _options.Display != DisplayMode::None;
 
     _world = std::make_unique<World>(World::Options{
         .AssetsFolder = _options.AssetsFolder,
@@ -84,6 +83,8 @@ Application::Application(Options options) : _options(std::move(options)) {
         _display->PollEvents(*_device, screen);
         if (Signals::IsQuitAsked()) _device->RequestQuit();
     });
+    // Shaders compile while the game loads, not at their first use in play.
+    if (_display->Mode() != DisplayMode::None) _world->Services().Resolve<Graphics>().Warm();
     try {
         _world->AllScenes().LoadNow(_options.StartScene);
     } catch (...) {
@@ -98,6 +99,8 @@ Application::~Application() {
     if (_world) _world->EndGame();
     // What the destroy hooks saved reaches the disk before the process ends.
     if (_world) _world->Services().Resolve<Store>().Flush();
+    // The GPU's resources go while the display's context still exists.
+    if (_world) _world->Services().Resolve<Graphics>().ReleaseGpu();
     _world.reset();
     _display.reset();
 }
@@ -115,9 +118,18 @@ bool Application::IsQuitting() const { return _device->IsQuitting(); }
 
 bool Application::IsWaitingForNetwork() const { return _world->Services().Resolve<Http>().HasOpenRequests(); }
 
+Bitmap Application::Capture() {
+    if (_display->Mode() == DisplayMode::None) {
+        _display = std::make_unique<Engine::Display>(DisplayMode::Offscreen, _options.Width, _options.Height);
+    }
+    return _world->Services().Resolve<Graphics>().Capture();
+}
+
 void Application::Frame(double seconds) {
     _world->Step(seconds);
-    _display->Present(Background);
+    if (!_drawsEachFrame) return;
+    _world->Services().Resolve<Graphics>().Draw();
+    _display->Present();
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/platform/Display.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Clock.h"
 
 namespace Engine {
@@ -49,6 +50,9 @@ public:
     /// Plays one frame of 1 / `FramesPerSecond` seconds, at once.
     void Step();
 
+    /// Draws the current frame into memory at the window's size, on an offscreen surface when there is no display.
+    Bitmap Capture();
+
     /// The current frame is the last that `Run` plays.
     void Quit();
     bool IsQuitting() const;
@@ -62,6 +66,7 @@ private:
     std::unique_ptr<Engine::Display> _display;
     std::unique_ptr<World> _world;
     Device* _device = nullptr;
+    bool _drawsEachFrame = false;  ///< Scripted play draws only when asked for a picture.
 };
 
 /// Puts static state back as it was whenever an `Application` starts, so that a second game in one process begins

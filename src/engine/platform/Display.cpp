@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
 
@@ -97,14 +96,8 @@ void Display::Measure(Screen& screen) const {
     screen.SafeInsetMax = {};
 }
 
-void Display::Present(Color background) {
+void Display::Present() {
     if (_mode == DisplayMode::None) return;
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(_window, &width, &height);
-    glViewport(0, 0, width, height);
-    glClearColor(background.R, background.G, background.B, background.A);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     SDL_GL_SwapWindow(_window);
 }
 

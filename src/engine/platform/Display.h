@@ -39,8 +39,8 @@ public:
     void PollEvents(Device& device, Screen& screen);
     /// Receives every event that is not the window's own, such as the input devices', in the order they came.
     void SetEventHandler(std::function<void(const SDL_Event&)> handler) { _handler = std::move(handler); }
-    /// Clears to a colour and shows the frame.
-    void Present(Color background);
+    /// Shows the frame that was drawn.
+    void Present();
 
 private:
     void Measure(Screen& screen) const;

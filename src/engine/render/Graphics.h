@@ -1,12 +1,25 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/System.h"
 
 namespace Engine {
 
 struct CanvasMesh;
+class Camera;
+class Gpu;
+class Renderer;
+
+/// What one call of `Draw` cost.
+struct DrawStats {
+    int Draws = 0;
+    int Triangles = 0;
+    int Culled = 0;  ///< Renderers left out because no camera that shows their layer could see them.
+};
 
 /// What is drawn each frame, gathered without a GPU: the cameras and renderers of the loaded scenes, then the
 /// canvases over them. The application asks it to draw after each frame when there is a display.
@@ -17,9 +30,34 @@ public:
 
     /// Draws every camera in rising depth, then the canvas meshes; needs the display's GL context to be current.
     void Draw();
+    /// Draws the frame as `Draw` does, into memory rather than to the window.
+    Bitmap Capture();
+    /// What one camera sees, alone and without the canvases, drawn into a new texture: for icons.
+    std::shared_ptr<Texture> RenderToTexture(Camera& camera, int width, int height);
+    /// Compiles the shaders now, while loading, rather than at their first use in play.
+    void Warm();
+    /// Lets go of everything on the GPU; call it while the context is still current.
+    void ReleaseGpu();
+
+    /// The enabled cameras of the loaded scenes in the order they draw.
+    static std::vector<Camera*> Cameras();
+    /// What a camera draws, without a GPU: the enabled renderers of its layers inside its view, opaque ones
+    /// grouped by material, then blended ones from the back to the front.
+    std::vector<Renderer*> Visible(const Camera& camera) const;
+
+    const DrawStats& LastFrame() const { return _stats; }
 
     /// Filled by the canvases in the layout phase, each frame anew; they own the meshes.
     std::vector<const CanvasMesh*> CanvasMeshes;
+    /// Values that every material sees, such as "_GlobalShadowDistance": how far from the camera shadows reach.
+    PropertyBlock Globals;
+
+private:
+    void DrawFrame(unsigned target, int width, int height, const std::vector<Camera*>& cameras, bool withCanvases);
+    void DrawCamera(Camera& camera);
+
+    std::unique_ptr<Gpu> _gpu;
+    DrawStats _stats;
 };
 
 }  // namespace Engine

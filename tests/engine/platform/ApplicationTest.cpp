@@ -91,7 +91,7 @@ TEST(Display, AnOffscreenSurfaceTakesItsSizeAndDraws) {
     display.PollEvents(device, screen);
     EXPECT_EQ(screen.Size(), Engine::Vec2(270, 480));
     EXPECT_EQ(screen.Density, 1);
-    display.Present(Engine::Color::White());
+    display.Present();
 }
 
 }  // namespace
