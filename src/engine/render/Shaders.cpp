@@ -90,19 +90,20 @@ void main() {
         if (uShading >= 2) {
             float w = Wave(vWorld.xz, uTime);
             if (uShading == 2) {
-                float crest = smoothstep(0.55, 0.9, w);
-                light = mix(dark, light, w * 0.5 + 0.5) + vec3(crest * 0.35);
-                n = normalize(n + vec3(cos(vWorld.x * 1.7 + uTime * 1.3), 0.0, sin(vWorld.z * 2.3 - uTime)) * 0.12);
+                float crest = smoothstep(0.72, 0.95, Wave(vWorld.xz * 0.45, uTime * 0.8));
+                float depth = clamp(length(uEye - vWorld) / 80.0, 0.0, 1.0);
+                light = mix(light, dark, depth * 0.6 + w * 0.08) + vec3(crest * 0.18 * (1.0 - depth));
+                n = normalize(n + vec3(cos(vWorld.x * 0.8 + uTime), 0.0, sin(vWorld.z * 1.1 - uTime)) * 0.05);
             } else {
                 float cell = Wave(vWorld.xz * 0.7, uTime * (uShading == 3 ? 0.5 : 1.4));
                 float hot = smoothstep(0.1, 0.8, cell);
                 light = mix(dark, light, hot);
-                emission += light * (uShading == 3 ? 0.55 + 0.25 * hot : 0.25 + 0.2 * hot);
+                emission += light * (uShading == 3 ? 0.25 + 0.3 * hot : 0.15 + 0.15 * hot);
                 if (uShading == 4) light += vec3(smoothstep(0.82, 0.95, fract(cell * 3.0 + uTime * 0.3)) * 0.25);
             }
             dark = light * 0.8;
-            shadowLight = light * 0.75;
-            shadowDark = light * 0.6;
+            shadowLight = light * vec3(0.58, 0.62, 0.8);
+            shadowDark = light * vec3(0.5, 0.52, 0.72);
         }
         float facing = dot(n, uSunDirection);
         float direct = smoothstep(-0.02, 0.35, facing) * Shadow();
@@ -112,7 +113,7 @@ void main() {
         colour += base.rgb * uSkyFill * 0.12 * (n.y * 0.5 + 0.5);
         float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 4.0);
         colour += uRimColor * rim * uRimStrength * (0.4 + 0.6 * direct);
-        if (uShading == 2) colour += uSunColor * pow(max(dot(reflect(-uSunDirection, n), toEye), 0.0), 40.0) * 0.5;
+        if (uShading == 2) colour += uSunColor * pow(max(dot(reflect(-uSunDirection, n), toEye), 0.0), 60.0) * 0.35;
     }
     colour += emission;
     float distance = length(uEye - vWorld);
