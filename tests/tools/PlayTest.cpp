@@ -4,6 +4,7 @@
 #include "Driver.h"
 #include "Options.h"
 #include "engine/platform/Report.h"
+#include "engine/render/Texture.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -38,8 +39,9 @@ TEST(PlayOptions, DefaultToAFixedHeadlessRunAndRefuseBadValues) {
     EXPECT_FALSE(options.HasOwnDataFolder);
     EXPECT_TRUE(options.Game.StartDate.has_value());
 
-    const std::string_view given[] = {"--size", "768x1024", "--fps",  "30",         "--region", "br",
-                                      "--seed", "7",        "--date", "2024-02-29", "--window", "play.txt"};
+    const std::string_view given[] = {"--size",   "768x1024", "--fps",    "30",      "--region",
+                                      "br",       "--seed",   "7",        "--date",  "2024-02-29",
+                                      "--window", "--scene",  "Showcase", "play.txt"};
     const PlayOptions chosen = ParseOptions(given);
     EXPECT_EQ(chosen.Game.Width, 768);
     EXPECT_EQ(chosen.Game.Height, 1024);
@@ -48,6 +50,7 @@ TEST(PlayOptions, DefaultToAFixedHeadlessRunAndRefuseBadValues) {
     EXPECT_EQ(chosen.Game.Seed, 7u);
     EXPECT_EQ(chosen.Game.Display, Engine::DisplayMode::Window);
     EXPECT_EQ(chosen.Game.StartDate, ParseDate("2024-02-29T00:00:00Z"));
+    EXPECT_EQ(chosen.Game.StartScene, "Showcase");
 
     const std::vector<std::vector<std::string_view>> bad = {
         {},
@@ -124,6 +127,34 @@ TEST_F(PlayDriver, StopsAtTheFirstFailingLineAndNamesIt) {
         EXPECT_EQ(output.str(), "") << script;
     }
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("Something broke"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayShot, WritesTheCurrentFrameAsAPngOfTheWindowsSize) {
+    Testing::LogCapture log;
+    Testing::TemporaryFolder folder;
+    const std::string_view arguments[] = {"--size", "108x192", "--scene", "Showcase", "-"};
+    PlayOptions options = ParseOptions(arguments);
+    options.Game.AssetsFolder = Testing::GameAssets();
+    options.Game.DataFolder = folder.Path() / "data";
+    Engine::Application game(options.Game);
+    std::ostringstream output;
+    std::ostringstream errors;
+    const std::filesystem::path file = folder.Path() / "frame.png";
+    EXPECT_EQ(Driver(game, output, errors).Run(Script("wait 0.1\nshot " + file.string() + "\n")), 0) << errors.str();
+
+    const auto picture = Engine::Texture::Load({.Name = "frame.png", .Path = file});
+    ASSERT_EQ(picture->Width(), 108);
+    ASSERT_EQ(picture->Height(), 192);
+    const Engine::Color32 sky = picture->Pixels().At(54, 2);
+    EXPECT_GT(sky.B, sky.R) << "the top of the frame is sky";
+
+    errors.str("");
+    EXPECT_EQ(Driver(game, output, errors).Run(Script("shot " + (folder.Path() / "no/such/frame.png").string())), 1);
+    EXPECT_THAT(errors.str(), testing::StartsWith("line 1: cannot write"));
 }
 
 }  // namespace

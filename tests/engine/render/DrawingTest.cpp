@@ -1,0 +1,145 @@
+#include "engine/canvas/CanvasMesh.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+using namespace Engine;
+
+constexpr int Width = 96;
+constexpr int Height = 128;
+
+/// Draws offscreen, with the same pixels a window would show.
+class DrawingTest : public Testing::WorldTest {
+protected:
+    DrawingTest() : display(DisplayMode::Offscreen, Width, Height) {
+        Screen& screen = world.Services().Resolve<Screen>();
+        screen.Width = Width;
+        screen.Height = Height;
+    }
+    ~DrawingTest() override { graphics.ReleaseGpu(); }
+
+    Camera& LookFrom(Vec3 position, Vec3 degrees) {
+        Object& object = NewObject("Camera");
+        object.SetPosition(position);
+        object.SetEulerAngles(degrees);
+        object.SetTag("MainCamera");
+        Camera& camera = object.Add<Camera>();
+        camera.Clear = CameraClear::SolidColor;
+        camera.Background = Color::Black();
+        return camera;
+    }
+
+    Object& Box(Vec3 at, Vec3 size, std::string_view color = "#FFFFFF") {
+        return Spawn(fmt::format(R"({{"position": [{}, {}, {}], "components": {{
+            "MeshShape": {{"Kind": "Box", "Size": [{}, {}, {}]}},
+            "MeshRenderer": {{"Properties": {{"_Color": "{}"}}}}}}}})",
+                                 at.x, at.y, at.z, size.x, size.y, size.z, color));
+    }
+
+    /// The colour drawn where a world point lands.
+    Color At(const Bitmap& picture, const Camera& camera, Vec3 world) const {
+        const Vec3 screen = camera.WorldToScreenPoint(world);
+        return picture.At(static_cast<int>(screen.x), Height - 1 - static_cast<int>(screen.y)).ToColor();
+    }
+
+    Display display;
+    Graphics& graphics = world.Services().Resolve<Graphics>();
+};
+
+float Brightness(Color c) { return c.R + c.G + c.B; }
+float Distance(Color a, Color b) { return glm::distance(Vec3(a.R, a.G, a.B), Vec3(b.R, b.G, b.B)); }
+
+TEST_F(DrawingTest, AShadowedPointIsDarkerThanALitOneButTintedNotBlack) {
+    Camera& camera = LookFrom({0, 7, -7}, {45, 0, 0});
+    NewObject("Sun").Add<Environment>().Self().SetEulerAngles({90, 0, 0});
+    Box({0, -0.5f, 0}, {20, 1, 20});
+    Box({0, 3, 0}, {2.5f, 0.2f, 2.5f});
+    Step();
+    const Bitmap picture = graphics.Capture();
+    const Color shadowed = At(picture, camera, {0, 0, 0});
+    const Color lit = At(picture, camera, {4, 0, 0});
+    EXPECT_LT(Brightness(shadowed), Brightness(lit) * 0.8f);
+    EXPECT_GT(Brightness(shadowed), 0.6f) << "shadows are tinted, never black";
+    EXPECT_GT(shadowed.B, shadowed.R) << "and cool";
+}
+
+TEST_F(DrawingTest, FogTurnsTheDistanceTowardsTheHorizonsColour) {
+    Camera& camera = LookFrom({0, 0, -10}, {0, 0, 0});
+    Environment& air = NewObject("Sun").Add<Environment>();
+    air.FogStart = 10;
+    air.FogEnd = 90;
+    air.Horizon = {0.9f, 0.6f, 0.9f, 1};
+    Box({-3, 0, 2}, {2, 2, 2}, "#2080FF");
+    Box({10, 0, 150}, {30, 30, 2}, "#2080FF");
+    Step();
+    const Bitmap picture = graphics.Capture();
+    const Color close = At(picture, camera, {-3, 0, 1});
+    const Color far = At(picture, camera, {10, 0, 149});
+    EXPECT_LT(Distance(far, air.Horizon), 0.25f);
+    EXPECT_GT(Distance(close, air.Horizon), 0.5f);
+}
+
+TEST_F(DrawingTest, WhatTheCameraCannotSeeCostsNoDraw) {
+    LookFrom({0, 0, -10}, {0, 0, 0});
+    Box({0, 0, 0}, {1, 1, 1});
+    Step();
+    graphics.Capture();
+    const DrawStats alone = graphics.LastFrame();
+    Object& outOfView = Box({0, 0, -30}, {1, 1, 1});
+    for (int i = 0; i < 50; ++i) Box({300.0f + i * 3, 0, 0}, {1, 1, 1});
+    Step();
+    graphics.Capture();
+    EXPECT_EQ(graphics.LastFrame().Draws, alone.Draws);
+    EXPECT_EQ(graphics.LastFrame().Culled, 51);
+    outOfView.SetPosition({1, 0, 0});
+    Step();
+    graphics.Capture();
+    EXPECT_GT(graphics.LastFrame().Draws, alone.Draws);
+}
+
+TEST_F(DrawingTest, CanvasesDrawOverTheWorldInSortOrderWithinTheirClip) {
+    LookFrom({0, 0, -10}, {0, 0, 0});
+    Box({0, 0, 0}, {50, 50, 1});
+    const auto quad = [](Color32 tint, Rect clip, int order) {
+        CanvasMesh mesh;
+        mesh.Vertices = {{{0, 0}, {0, 0}, tint},
+                         {{Width, 0}, {1, 0}, tint},
+                         {{Width, Height}, {1, 1}, tint},
+                         {{0, Height}, {0, 1}, tint}};
+        mesh.Indices = {0, 1, 2, 0, 2, 3};
+        mesh.Draws.push_back({.Clip = clip, .FirstIndex = 0, .IndexCount = 6});
+        mesh.SortOrder = order;
+        return mesh;
+    };
+    const CanvasMesh top = quad({255, 0, 0, 255}, {{0, 0}, {Width / 2.0f, Height}}, 2);
+    const CanvasMesh under = quad({0, 0, 255, 255}, {{0, 0}, {Width, Height / 2.0f}}, 1);
+    graphics.CanvasMeshes = {&top, &under};
+    const Bitmap picture = graphics.Capture();
+    EXPECT_EQ(picture.At(10, Height - 10), (Color32{255, 0, 0, 255})) << "the higher order on top";
+    EXPECT_EQ(picture.At(Width - 10, Height - 10), (Color32{0, 0, 255, 255}));
+    const Color world = picture.At(Width - 10, 10).ToColor();
+    EXPECT_GT(Brightness(world), 1) << "outside both clips the lit world shows";
+    EXPECT_GT(world.R, 0.3f) << "and not the blue canvas";
+}
+
+TEST_F(DrawingTest, ACameraRendersAloneIntoATextureForIcons) {
+    Camera& camera = LookFrom({0, 0, -10}, {0, 0, 0});
+    camera.CullingMask = LayerMask::Of(LayerNamed("Preview"));
+    Box({0, 0, 0}, {4, 4, 1}, "#00FF00").SetLayer(LayerNamed("Preview"));
+    Box({0, 0, -2}, {1, 1, 1}, "#FF0000");  // in front, but on another layer
+    Step();
+    const auto icon = graphics.RenderToTexture(camera, 64, 64);
+    ASSERT_EQ(icon->Width(), 64);
+    const Color middle = icon->Pixels().At(32, 32).ToColor();
+    EXPECT_GT(middle.G, 0.5f);
+    EXPECT_LT(middle.R, 0.3f);
+    EXPECT_EQ(world.Services().Resolve<Screen>().Width, Width) << "the screen is given back";
+}
+
+}  // namespace
