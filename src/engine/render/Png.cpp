@@ -1,6 +1,5 @@
 #include "engine/render/Png.h"
 
-#include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include "engine/base/Error.h"

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include "engine/assets/Assets.h"
