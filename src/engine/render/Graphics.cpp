@@ -12,6 +12,7 @@
 #include "engine/render/Looks.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/StaticBatches.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -56,7 +57,7 @@ Environment* FindEnvironment() {
 
 }  // namespace
 
-Graphics::Graphics() = default;
+Graphics::Graphics() : _batches(std::make_unique<StaticBatches>()) {}
 
 Graphics::~Graphics() = default;
 
@@ -178,22 +179,32 @@ void Graphics::DrawCamera(Camera& camera) {
         glm::lookAt(focus + sun * (radius * 3), focus, std::abs(sun.y) > 0.99f ? Axis::Forward : Axis::Up);
     const Mat4 lightProjection = glm::ortho(-radius, radius, -radius, radius, 0.1f, radius * 6);
     light.LightMatrix = lightProjection * lightView;
+    _batches->Update(environment, Globals);
+    const auto isInLight = [&](const Bounds& bounds) {
+        const Vec3 inLight = Vec3(lightView * Vec4(bounds.Center, 1));
+        const float size = glm::length(bounds.Extents);
+        return std::abs(inLight.x) <= radius + size && std::abs(inLight.y) <= radius + size;
+    };
+    std::vector<const StaticBatches::Batch*> batchCasters;
     std::vector<Renderer*> casters;
     if (!camera.IsOrthographic) {
+        for (const StaticBatches::Batch& batch : _batches->Batches()) {
+            if (batch.CastsShadows && camera.CullingMask.Contains(batch.Layer) && isInLight(batch.WorldBounds)) {
+                batchCasters.push_back(&batch);
+            }
+        }
         for (Renderer* renderer : World::Current().AllScenes().FindAll<Renderer>()) {
             if (!renderer->IsActiveAndEnabled() || !renderer->CastsShadows) continue;
-            if (!camera.CullingMask.Contains(renderer->Self().Layer())) continue;
-            const Bounds bounds = renderer->WorldBounds();
-            const Vec3 inLight = Vec3(lightView * Vec4(bounds.Center, 1));
-            const float size = glm::length(bounds.Extents);
-            if (std::abs(inLight.x) > radius + size || std::abs(inLight.y) > radius + size) continue;
+            if (!camera.CullingMask.Contains(renderer->Self().Layer()) || StaticBatches::IsBatched(*renderer)) continue;
+            if (!isInLight(renderer->WorldBounds())) continue;
             if (LookOf(*renderer, environment, Globals).Blend != Blending::Opaque) continue;
             casters.push_back(renderer);
         }
     }
-    light.HasShadows = !casters.empty();
+    light.HasShadows = !casters.empty() || !batchCasters.empty();
     if (light.HasShadows) {
         _gpu->BeginShadows(light.LightMatrix);
+        for (const StaticBatches::Batch* batch : batchCasters) _gpu->DrawShadowCaster(batch->Merged, Mat4(1));
         for (Renderer* caster : casters) {
             if (const Mesh* mesh = caster->DrawnMesh(camera)) _gpu->DrawShadowCaster(*mesh, caster->DrawMatrix(camera));
         }
@@ -215,7 +226,14 @@ void Graphics::DrawCamera(Camera& camera) {
     }
 
     _gpu->BeginSurfaces(light);
+    const std::array<Vec4, 6> planes = camera.FrustumPlanes();
+    for (const StaticBatches::Batch& batch : _batches->Batches()) {
+        if (camera.CullingMask.Contains(batch.Layer) && IsInside(planes, batch.WorldBounds)) {
+            _gpu->DrawSurface(batch.Merged, Mat4(1), batch.Look);
+        }
+    }
     for (Renderer* renderer : visible) {
+        if (StaticBatches::IsBatched(*renderer)) continue;
         const Mesh* mesh = renderer->DrawnMesh(camera);
         if (!mesh) continue;
         const SurfaceLook look = LookOf(*renderer, environment, Globals);

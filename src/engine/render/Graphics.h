@@ -13,6 +13,7 @@ struct CanvasMesh;
 class Camera;
 class Gpu;
 class Renderer;
+class StaticBatches;
 
 /// What one call of `Draw` cost.
 struct DrawStats {
@@ -57,6 +58,7 @@ private:
     void DrawCamera(Camera& camera);
 
     std::unique_ptr<Gpu> _gpu;
+    std::unique_ptr<StaticBatches> _batches;
     DrawStats _stats;
 };
 

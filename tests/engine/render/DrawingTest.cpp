@@ -103,6 +103,28 @@ TEST_F(DrawingTest, WhatTheCameraCannotSeeCostsNoDraw) {
     EXPECT_GT(graphics.LastFrame().Draws, alone.Draws);
 }
 
+TEST_F(DrawingTest, StaticPlatformsThatLookAlikeShareADraw) {
+    Camera& camera = LookFrom({0, 0, -30}, {0, 0, 0});
+    std::vector<Object*> platforms;
+    for (int i = 0; i < 40; ++i) platforms.push_back(&Box({(i % 8) * 2.0f - 8, (i / 8) * 2.0f - 4, 0}, {1, 1, 1}));
+    Step();
+    graphics.Capture();
+    const int separate = graphics.LastFrame().Draws;
+    EXPECT_GE(separate, 40);
+
+    for (Object* platform : platforms) platform->Get<MeshRenderer>().IsStatic = true;
+    Step();
+    const Bitmap before = graphics.Capture();
+    EXPECT_LE(graphics.LastFrame().Draws, separate - 38);
+
+    // Moving one rebuilds the batch, so it is drawn where it now is.
+    const Vec3 from = platforms[0]->Position();
+    platforms[0]->SetPosition({20, 20, 0});
+    Step();
+    const Bitmap after = graphics.Capture();
+    EXPECT_NE(At(before, camera, from), At(after, camera, from));
+}
+
 TEST_F(DrawingTest, CanvasesDrawOverTheWorldInSortOrderWithinTheirClip) {
     LookFrom({0, 0, -10}, {0, 0, 0});
     Box({0, 0, 0}, {50, 50, 1});
