@@ -175,7 +175,8 @@ uniform vec2 uTexel;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-    vec3 m = texture(uImage, vUv).rgb;
+    vec4 centre = texture(uImage, vUv);
+    vec3 m = centre.rgb;
     float lm = Luma(m);
     float lnw = Luma(texture(uImage, vUv + vec2(-1.0, 1.0) * uTexel).rgb);
     float lne = Luma(texture(uImage, vUv + vec2(1.0, 1.0) * uTexel).rgb);
@@ -183,7 +184,7 @@ void main() {
     float lse = Luma(texture(uImage, vUv + vec2(1.0, -1.0) * uTexel).rgb);
     float lowest = min(lm, min(min(lnw, lne), min(lsw, lse)));
     float highest = max(lm, max(max(lnw, lne), max(lsw, lse)));
-    if (highest - lowest < max(0.04, highest * 0.125)) { fragColor = vec4(m, 1.0); return; }
+    if (highest - lowest < max(0.04, highest * 0.125)) { fragColor = centre; return; }
     vec2 direction = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
     float reduce = max((lnw + lne + lsw + lse) * 0.03125, 1.0 / 128.0);
     float scale = 1.0 / (min(abs(direction.x), abs(direction.y)) + reduce);
@@ -192,7 +193,7 @@ void main() {
                     texture(uImage, vUv + direction * (2.0 / 3.0 - 0.5)).rgb);
     vec3 b = a * 0.5 + 0.25 * (texture(uImage, vUv - direction * 0.5).rgb + texture(uImage, vUv + direction * 0.5).rgb);
     float lb = Luma(b);
-    fragColor = vec4((lb < lowest || lb > highest) ? a : b, 1.0);
+    fragColor = vec4((lb < lowest || lb > highest) ? a : b, centre.a);
 }
 )";
 

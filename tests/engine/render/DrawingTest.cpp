@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Icons.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/WorldTest.h"
 
@@ -162,6 +163,30 @@ TEST_F(DrawingTest, ACameraRendersAloneIntoATextureForIcons) {
     EXPECT_GT(middle.G, 0.5f);
     EXPECT_LT(middle.R, 0.3f);
     EXPECT_EQ(world.Services().Resolve<Screen>().Width, Width) << "the screen is given back";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawingTest, AnIconShowsTheWholeTemplateOnAClearBackgroundAndLeavesNothingBehind) {
+    AddAsset("templates/Crate.json", R"({"components": {
+        "MeshShape": {"Kind": "Box", "Size": [3, 1, 1], "Bevel": 0.1},
+        "MeshRenderer": {"Properties": {"_Color": "#20E040"}}}})");
+    const auto icon = RenderIcon("Crate", 48, 48);
+    ASSERT_EQ(icon->Height(), 48);
+    const Color middle = icon->Pixels().At(24, 24).ToColor();
+    EXPECT_GT(middle.G, middle.R + 0.2f);
+    EXPECT_EQ(icon->Pixels().At(1, 1).A, 0) << "the corners are clear";
+    int widest = 0;
+    for (int x = 0; x < 48; ++x) {
+        if (icon->Pixels().At(x, 24).A > 0) ++widest;
+    }
+    EXPECT_GT(widest, 30) << "framed to fill the icon";
+    EXPECT_LT(widest, 48) << "and not cut off";
+    Step();
+    EXPECT_TRUE(world.AllScenes().FindAll<MeshRenderer>().empty());
+    EXPECT_TRUE(graphics.Cameras().empty());
 }
 
 }  // namespace
