@@ -90,9 +90,10 @@ void main() {
         if (uShading >= 2) {
             float w = Wave(vWorld.xz, uTime);
             if (uShading == 2) {
-                float crest = smoothstep(0.72, 0.95, Wave(vWorld.xz * 0.45, uTime * 0.8));
+                float ripple = Wave(vWorld.xz * 0.9, uTime * 0.8);
+                float crest = smoothstep(0.55, 0.65, ripple) * (1.0 - smoothstep(0.65, 0.8, ripple));
                 float depth = clamp(length(uEye - vWorld) / 80.0, 0.0, 1.0);
-                light = mix(light, dark, depth * 0.6 + w * 0.08) + vec3(crest * 0.18 * (1.0 - depth));
+                light = mix(light, dark, depth * 0.6 + w * 0.08) + vec3(crest * 0.12 * (1.0 - depth));
                 n = normalize(n + vec3(cos(vWorld.x * 0.8 + uTime), 0.0, sin(vWorld.z * 1.1 - uTime)) * 0.05);
             } else {
                 float cell = Wave(vWorld.xz * 0.7, uTime * (uShading == 3 ? 0.5 : 1.4));
@@ -113,7 +114,7 @@ void main() {
         colour += base.rgb * uSkyFill * 0.12 * (n.y * 0.5 + 0.5);
         float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 4.0);
         colour += uRimColor * rim * uRimStrength * (0.4 + 0.6 * direct);
-        if (uShading == 2) colour += uSunColor * pow(max(dot(reflect(-uSunDirection, n), toEye), 0.0), 60.0) * 0.35;
+        if (uShading == 2) colour += uSunColor * pow(max(dot(reflect(-uSunDirection, n), toEye), 0.0), 120.0) * 0.2;
     }
     colour += emission;
     float distance = length(uEye - vWorld);
