@@ -146,11 +146,33 @@ Gpu::Gpu() {
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 
-    // Drawing each program once makes the driver finish compiling now, not in the middle of play.
-    glUseProgram(_surface->Id);
-    glUseProgram(_canvas->Id);
-    glUseProgram(0);
+void Gpu::Warm() {
+    Mesh triangle;
+    triangle.Add({0, 0, 0}, Axis::Back, {0, 0});
+    triangle.Add({1, 0, 0}, Axis::Back, {1, 0});
+    triangle.Add({0, 1, 0}, Axis::Back, {0, 1});
+    triangle.AddTriangle(0, 1, 2);
+    const unsigned target = CreateTarget(4, 4);
+    BeginFrame(4, 4);
+    DrawSky(Mat4(1), Color::White(), Color::White(), Axis::Up, Color::White());
+    BeginShadows(Mat4(1));
+    DrawShadowCaster(triangle, Mat4(1));
+    EndShadows();
+    BeginSurfaces(ViewLight{.HasShadows = true});
+    for (const Blending blending : {Blending::Opaque, Blending::Transparent}) {
+        DrawSurface(triangle, Mat4(1), {.Blend = blending});
+    }
+    Finish(target);
+    CanvasMesh canvas;
+    canvas.Vertices = {{{0, 0}, {0, 0}, {}}, {{4, 0}, {1, 0}, {}}, {{0, 4}, {0, 1}, {}}};
+    canvas.Indices = {0, 1, 2};
+    canvas.Draws = {{.Shade = CanvasShade::Image, .Clip = {{0, 0}, {4, 4}}, .IndexCount = 3},
+                    {.Shade = CanvasShade::Text, .Clip = {{0, 0}, {4, 4}}, .IndexCount = 3}};
+    DrawCanvas(canvas, {4, 4});
+    glFinish();
+    DeleteTarget(target);
 }
 
 Gpu::~Gpu() {
@@ -395,6 +417,7 @@ void Gpu::SetSurfaceUniforms(const SurfaceLook& look, float inflate) {
     p.Set("uShadowLight", V(look.ShadowLight));
     p.Set("uShadowDark", V(look.ShadowDark));
     p.Set("uEmission", V(look.Emission));
+    p.Set("uSpecular", V(look.Specular));
     p.Set("uReceivesShadows", look.ReceivesShadows && _light.HasShadows ? 1.0f : 0.0f);
     p.Set("uInflate", inflate);
     p.Set("uHasTexture", look.Image ? 1.0f : 0.0f);

@@ -25,6 +25,7 @@ struct SurfaceLook {
     Color ShadowLight;
     Color ShadowDark;
     Color Emission = Color::Clear();
+    Color Specular = Color::Clear();  ///< A highlight where the sun glints; clear for none.
     std::shared_ptr<const Texture> Image;
     bool ReceivesShadows = true;
 };
@@ -56,6 +57,9 @@ public:
     ~Gpu();
 
     static constexpr int ShadowMapSize = 1024;
+
+    /// Draws once with every shader into a tiny picture: drivers finish compiling at a shader's first draw.
+    void Warm();
 
     /// Starts a frame of the given size in pixels, drawn into `target` (0 for the window) by `Finish`.
     void BeginFrame(int width, int height);

@@ -62,7 +62,9 @@ Graphics::Graphics() : _batches(std::make_unique<StaticBatches>()) {}
 Graphics::~Graphics() = default;
 
 void Graphics::Warm() {
-    if (!_gpu) _gpu = std::make_unique<Gpu>();
+    if (_gpu) return;
+    _gpu = std::make_unique<Gpu>();
+    _gpu->Warm();
 }
 
 void Graphics::ReleaseGpu() { _gpu.reset(); }

@@ -27,6 +27,7 @@ SurfaceLook LookOf(const Renderer& renderer, const Environment* environment, con
     look.ShadowLight = color("_ShadowLight").value_or(base * tint);
     look.ShadowDark = color("_ShadowDark").value_or(base * tint * Color{0.85f, 0.85f, 0.9f, 1});
     if (material.HasProperty("_EmissionColor")) look.Emission = color("_EmissionColor").value_or(Color::Clear());
+    look.Specular = color("_SpecularColor").value_or(Color::Clear());
     look.Image = block.FindTexture("_MainTex");
     if (!look.Image) look.Image = material.GetTexture("_MainTex");
     look.ReceivesShadows = renderer.ReceivesShadows;

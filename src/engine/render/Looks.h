@@ -14,7 +14,8 @@ const Material& MaterialOf(const Renderer& renderer);
 
 /// How a renderer looks: each property from its block, else its material, else the globals. The base colour is
 /// "_Color", "_TintColor" or "_ColorLight"; the dark side and the shadows follow from it unless given, tinted by
-/// the environment so that shadows are never black. Emission shows only on materials that have "_EmissionColor".
+/// the environment so that shadows are never black. Emission shows only on materials that have "_EmissionColor";
+/// "_SpecularColor" adds a glint.
 SurfaceLook LookOf(const Renderer& renderer, const Environment* environment, const PropertyBlock& globals);
 
 }  // namespace Engine

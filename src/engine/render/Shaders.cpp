@@ -42,6 +42,7 @@ uniform vec4 uColorDark;
 uniform vec4 uShadowLight;
 uniform vec4 uShadowDark;
 uniform vec4 uEmission;
+uniform vec4 uSpecular;
 uniform sampler2D uMainTex;
 uniform float uHasTexture;
 uniform sampler2DShadow uShadowMap;
@@ -96,7 +97,7 @@ void main() {
                 light = mix(light, dark, depth * 0.6 + w * 0.08) + vec3(crest * 0.12 * (1.0 - depth));
                 n = normalize(n + vec3(cos(vWorld.x * 0.8 + uTime), 0.0, sin(vWorld.z * 1.1 - uTime)) * 0.05);
             } else {
-                float cell = Wave(vWorld.xz * 0.7, uTime * (uShading == 3 ? 0.5 : 1.4));
+                float cell = Wave(vWorld.xz * (uShading == 3 ? 2.2 : 1.6), uTime * (uShading == 3 ? 0.5 : 1.4));
                 float hot = smoothstep(0.1, 0.8, cell);
                 light = mix(dark, light, hot);
                 emission += light * (uShading == 3 ? 0.25 + 0.3 * hot : 0.15 + 0.15 * hot);
@@ -112,6 +113,7 @@ void main() {
         vec3 shade = mix(shadowDark, shadowLight, n.y * 0.5 + 0.5);
         colour = mix(shade, sunSide, direct);
         colour += base.rgb * uSkyFill * 0.12 * (n.y * 0.5 + 0.5);
+        colour += uSpecular.rgb * pow(max(dot(reflect(-uSunDirection, n), toEye), 0.0), 24.0) * direct * 0.6;
         float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 4.0);
         colour += uRimColor * rim * uRimStrength * (0.4 + 0.6 * direct);
         if (uShading == 2) colour += uSunColor * pow(max(dot(reflect(-uSunDirection, n), toEye), 0.0), 120.0) * 0.2;
