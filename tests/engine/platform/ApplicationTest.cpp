@@ -6,6 +6,7 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/Report.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -82,6 +83,23 @@ TEST_F(ApplicationTest, AReportFieldIsReadWhileItsOwnerLives) {
         EXPECT_EQ(std::get<std::int64_t>(report.Read("gems")), 12);
     }
     EXPECT_TRUE(std::holds_alternative<std::monostate>(report.Read("gems")));
+}
+
+TEST_F(ApplicationTest, DrawsEveryFrameOnADisplayAndWithoutOneOnlyWhenAskedForAPicture) {
+    for (const Engine::DisplayMode mode : {Engine::DisplayMode::Offscreen, Engine::DisplayMode::None}) {
+        Application::Options options = Headless();
+        options.Display = mode;
+        options.StartScene = "Showcase";
+        options.Width = 90;
+        options.Height = 160;
+        Application game(options);
+        const Engine::Graphics& graphics = game.GameWorld().Services().Resolve<Engine::Graphics>();
+        game.Step();
+        EXPECT_EQ(graphics.LastFrame().Draws > 0, mode == Engine::DisplayMode::Offscreen);
+        const Engine::Bitmap picture = game.Capture();
+        EXPECT_EQ(picture.Width, 90);
+        EXPECT_GT(graphics.LastFrame().Draws, 10);
+    }
 }
 
 TEST(Display, AnOffscreenSurfaceTakesItsSizeAndDraws) {
