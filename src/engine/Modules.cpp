@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioModule.h"
 #include "engine/camera/CameraModule.h"
+#include "engine/canvas/CanvasModule.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/Pointer.h"
 #include "engine/physics/Physics.h"
@@ -20,6 +21,7 @@ void InstallModules(World& world) {
     RegisterAudio(world);
     RegisterRenderComponents(world);
     RegisterCameraComponents(world);
+    RegisterCanvasComponents(world);
     RegisterRigComponents(world);
     RegisterSplineComponents(world);
     RegisterPhysicsComponents(world);

@@ -1,0 +1,43 @@
+#include "engine/canvas/CanvasModule.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasPointers.h"
+#include "engine/canvas/Groups.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Layouts.h"
+#include "engine/input/Pointer.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+namespace {
+
+/// Lays out every canvas and hands its mesh to the drawing side, once a frame.
+class CanvasFrames final : public System {
+public:
+    explicit CanvasFrames(World& world) : _world(world) { world.At(Phase::Layout).Add(this, &CanvasFrames::Fill); }
+
+private:
+    void Fill() {
+        Graphics* graphics = _world.Services().TryResolve<Graphics>();
+        if (graphics) graphics->CanvasMeshes.clear();
+        for (Canvas* canvas : Canvas::Sorted()) {
+            canvas->UpdateLayout();
+            const CanvasMesh& mesh = canvas->BuildMesh();
+            if (graphics) graphics->CanvasMeshes.push_back(&mesh);
+        }
+    }
+
+    World& _world;
+};
+
+}  // namespace
+
+void RegisterCanvasComponents(World& world) {
+    world.Types().Add<CanvasRect, Canvas, CanvasGroup, RectMask, Image, CutOut, RowLayout, ColumnLayout, GridLayout>();
+    world.AddSystem<CanvasFrames>(world);
+    world.AddSystem<CanvasPointers>(world.Services().Resolve<Pointers>(), world.Services().Resolve<Screen>());
+}
+
+}  // namespace Engine
