@@ -2,8 +2,10 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasPointers.h"
+#include "engine/canvas/Font.h"
 #include "engine/canvas/Groups.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
 #include "engine/canvas/Layouts.h"
 #include "engine/input/Pointer.h"
 #include "engine/platform/Screen.h"
@@ -35,7 +37,9 @@ private:
 }  // namespace
 
 void RegisterCanvasComponents(World& world) {
-    world.Types().Add<CanvasRect, Canvas, CanvasGroup, RectMask, Image, CutOut, RowLayout, ColumnLayout, GridLayout>();
+    world.Types()
+        .Add<CanvasRect, Canvas, CanvasGroup, RectMask, Image, CutOut, Label, RowLayout, ColumnLayout, GridLayout>();
+    world.AddSystem<Fonts>();
     world.AddSystem<CanvasFrames>(world);
     world.AddSystem<CanvasPointers>(world.Services().Resolve<Pointers>(), world.Services().Resolve<Screen>());
 }
