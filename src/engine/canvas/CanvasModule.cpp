@@ -7,6 +7,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Layouts.h"
+#include "engine/canvas/ScrollView.h"
 #include "engine/input/Pointer.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
@@ -38,7 +39,8 @@ private:
 
 void RegisterCanvasComponents(World& world) {
     world.Types()
-        .Add<CanvasRect, Canvas, CanvasGroup, RectMask, Image, CutOut, Label, RowLayout, ColumnLayout, GridLayout>();
+        .Add<CanvasRect, Canvas, CanvasGroup, RectMask, Image, CutOut, Label, ScrollView, RowLayout, ColumnLayout,
+             GridLayout>();
     world.AddSystem<Fonts>();
     world.AddSystem<CanvasFrames>(world);
     world.AddSystem<CanvasPointers>(world.Services().Resolve<Pointers>(), world.Services().Resolve<Screen>());
