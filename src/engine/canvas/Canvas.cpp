@@ -101,7 +101,7 @@ bool SameLook(const CanvasDraw& draw, const CanvasBatch& batch, const Rect& clip
 
 void Append(CanvasMesh& mesh, const CanvasGraphic& graphic, const CanvasBatch& batch, Rect clip, const Camera* camera) {
     if (batch.Quads.empty()) return;
-    if (batch.Reveal != Rect{{0, 0}, {1, 1}}) {
+    if (batch.ClipToRect || batch.Reveal != Rect{{0, 0}, {1, 1}}) {
         const Rect shown = ScreenBox(graphic, batch.Reveal, camera);
         clip.Min = glm::max(clip.Min, shown.Min);
         clip.Max = glm::max(glm::min(clip.Max, shown.Max), clip.Min);

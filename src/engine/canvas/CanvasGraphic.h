@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class CanvasGraphic;
+
 /// One quad before it reaches the screen, in the graphic's own space.
 struct CanvasQuad {
     std::array<Vec2, 4> Corners;  ///< Bottom left, top left, top right, bottom right.
@@ -27,6 +29,7 @@ struct CanvasBatch {
     float Saturation = 1;
     /// Reveals only this part of the graphic's own rectangle, as fractions; the whole of it by default.
     Rect Reveal{{0, 0}, {1, 1}};
+    bool ClipToRect = false;  ///< Clips it to the graphic's rectangle, for what an effect draws over it.
     std::vector<CanvasQuad> Quads;
 };
 
@@ -35,7 +38,7 @@ struct CanvasBatch {
 class CanvasEffect : public Component {
 public:
     /// `batches` holds the graphic's batches; an effect may change them or add more, in drawing order.
-    virtual void Modify(std::vector<CanvasBatch>& batches, const CanvasRect& rect) = 0;
+    virtual void Modify(std::vector<CanvasBatch>& batches, CanvasGraphic& graphic) = 0;
 };
 
 /// A rectangle that draws and can take presses. Its colour is multiplied by the alpha of the groups above it.

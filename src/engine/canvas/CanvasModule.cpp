@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasPointers.h"
+#include "engine/canvas/Effects.h"
 #include "engine/canvas/Font.h"
 #include "engine/canvas/Groups.h"
 #include "engine/canvas/Image.h"
@@ -41,6 +42,7 @@ void RegisterCanvasComponents(World& world) {
     world.Types()
         .Add<CanvasRect, Canvas, CanvasGroup, RectMask, Image, CutOut, Label, ScrollView, RowLayout, ColumnLayout,
              GridLayout>();
+    world.Types().Add<Shadow, Outline, Desaturate, Glint, Reveal>();
     world.AddSystem<Fonts>();
     world.AddSystem<CanvasFrames>(world);
     world.AddSystem<CanvasPointers>(world.Services().Resolve<Pointers>(), world.Services().Resolve<Screen>());

@@ -54,21 +54,25 @@ Vec2 Label::PreferredSize(float width) {
     return LayOutText(TheFont(), spans, settings, {{0, 0}, {width, 1e9f}}, Color::White()).Size;
 }
 
+float Label::FieldPerUnit() {
+    // Distance-field units are half the spread to an atlas pixel.
+    const float atlasPerUnit = static_cast<float>(Font::PixelsPerEm) / std::max(Layout().FontSize, 1.0f);
+    return atlasPerUnit * 0.5f / static_cast<float>(Font::Spread);
+}
+
 void Label::Build(std::vector<CanvasBatch>& batches, Color tint) {
     const TextLayout& layout = Layout();
     Font& font = TheFont();
     CanvasBatch& batch = batches.emplace_back();
     batch.Image = font.Atlas();
     batch.Shade = CanvasShade::Text;
-    // Distance-field units are half the spread to an atlas pixel.
-    const float perAtlasPixel = 0.5f / static_cast<float>(Font::Spread);
-    const float atlasPerUnit = static_cast<float>(Font::PixelsPerEm) / std::max(layout.FontSize, 1.0f);
+    const float fieldPerUnit = FieldPerUnit();
     const Object& self = Self();
     const float pixelsPerUnit =
         std::max(glm::length(self.TransformPoint({1, 0, 0}) - self.TransformPoint({0, 0, 0})), 1e-3f);
-    batch.Softness = std::clamp(atlasPerUnit / pixelsPerUnit * perAtlasPixel, 0.01f, 0.25f);
+    batch.Softness = std::clamp(fieldPerUnit / pixelsPerUnit, 0.01f, 0.25f);
     const float shrink = FontSize > 0 ? layout.FontSize / FontSize : 1;
-    batch.OutlineWidth = std::clamp(OutlineWidth * shrink * atlasPerUnit * perAtlasPixel, 0.0f, 0.45f);
+    batch.OutlineWidth = std::clamp(OutlineWidth * shrink * fieldPerUnit, 0.0f, 0.45f);
     batch.OutlineColor = OutlineColor;
     batch.OutlineColor.A *= tint.A;
     const Vec2 atlasSize(static_cast<float>(font.Atlas()->Width()), static_cast<float>(font.Atlas()->Height()));

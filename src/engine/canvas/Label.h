@@ -38,6 +38,9 @@ public:
     /// The size that the text takes at its font size, on one line unless a width is given.
     Vec2 PreferredSize(float width = 1e9f);
 
+    /// Distance-field units to a canvas unit, as it is laid out now.
+    float FieldPerUnit();
+
     void Build(std::vector<CanvasBatch>& batches, Color tint) override;
 
 private:
