@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/assets/Fields.h"
 #include "engine/canvas/CanvasMesh.h"
 #include "engine/scene/Component.h"
 

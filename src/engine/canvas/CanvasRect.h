@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/assets/Fields.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Fields.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
