@@ -9,6 +9,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Layouts.h"
 #include "engine/canvas/ScrollView.h"
+#include "engine/canvas/TextField.h"
 #include "engine/input/Pointer.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
@@ -40,8 +41,8 @@ private:
 
 void RegisterCanvasComponents(World& world) {
     world.Types()
-        .Add<CanvasRect, Canvas, CanvasGroup, RectMask, Image, CutOut, Label, ScrollView, RowLayout, ColumnLayout,
-             GridLayout>();
+        .Add<CanvasRect, Canvas, CanvasGroup, RectMask, Image, CutOut, Label, ScrollView, TextField, RowLayout,
+             ColumnLayout, GridLayout>();
     world.Types().Add<Shadow, Outline, Desaturate, Glint, Reveal>();
     world.AddSystem<Fonts>();
     world.AddSystem<CanvasFrames>(world);

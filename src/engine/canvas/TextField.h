@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Event.h"
+#include "engine/base/Ref.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/PointerHandlers.h"
+
+namespace Engine {
+
+struct PointerEvent;
+
+/// A line of text that the player types into: a click focuses it, a press anywhere else lets it go. What is typed
+/// arrives through `Type`, `Erase` and `Submit` from the keyboard's text events. Tags in typed text are shown as
+/// typed, never read.
+class TextField final : public Component, public IPointerClickHandler {
+public:
+    static void Describe(Fields<TextField>& fields);
+
+    Ref<Label> Text;
+    /// Shown while it is empty and not focused.
+    Ref<Label> Placeholder;
+    int CharacterLimit = 0;  ///< Characters, not bytes; 0 for none.
+
+    const std::string& Value() const { return _value; }
+    void SetValue(std::string value);
+    bool IsFocused() const { return _isFocused; }
+    void Focus();
+    void Blur();
+
+    /// Adds text at the end, while focused, up to the limit; line breaks are left out.
+    void Type(std::string_view utf8);
+    /// Removes the last character.
+    void Erase();
+    /// Ends the entry, as the return key does.
+    void Submit();
+
+    Event<const std::string&> OnChanged;
+    Event<const std::string&> OnSubmit;
+
+    void OnPointerClick(const CanvasPointer& pointer) override;
+
+private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void EveryFrame() override;
+    void Press(const PointerEvent& event);
+    void Show();
+
+    std::string _value;
+    bool _isFocused = false;
+    bool _isCaretShown = false;
+};
+
+}  // namespace Engine
