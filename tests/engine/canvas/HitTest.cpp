@@ -1,6 +1,7 @@
 #include "CanvasFixture.h"
 #include "engine/canvas/CanvasTree.h"
 #include "engine/canvas/Groups.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -146,6 +147,30 @@ TEST_F(CanvasTest, AReleaseElsewhereIsNoClickAndLeavingIsAnExit) {
     mouse(PointerPhase::Up, Middle + Vec2(100, 0));
     EXPECT_THAT(a.Heard, ElementsAre("enter", "down", "exit", "begin", "drag", "drag", "up", "end"));
     EXPECT_THAT(b.Heard, ElementsAre("enter"));
+}
+
+TEST_F(CanvasTest, ACanvasInTheWorldIsAHundredUnitsToAWorldUnitSeenThroughTheCamera) {
+    Object& eye = NewObject("Camera");
+    eye.SetPosition({0, 0, -10});
+    eye.SetTag("MainCamera");
+    eye.Add<Camera>();
+    Object& root = Spawn(R"({"position": [0, 0, 0], "components": {"CanvasRect": {"SizeDelta": [200, 100]},
+                               "Canvas": {"IsInWorld": true}},
+                             "children": [{"name": "Sign", "components": {"Image": {"SizeDelta": [100, 50],
+                                           "AnchoredPosition": [50, 0]}, "PointerRecorder": {}}}]})");
+    Step();
+    const CanvasRect& sign = root.FindObject("Sign")->Get<CanvasRect>();
+    EXPECT_NEAR(glm::distance(sign.Self().Position(), Vec3(0.5f, 0, 0)), 0, 1e-5f);
+    EXPECT_NEAR(sign.WorldCorners()[2].x, 1, 1e-5f);
+    const Camera& camera = eye.Get<Camera>();
+    const Vec2 onSign(camera.WorldToScreenPoint({0.6f, 0.1f, 0}));
+    const Vec2 offSign(camera.WorldToScreenPoint({-0.2f, 0.1f, 0}));
+    EXPECT_EQ(TopAt(onSign), "Sign");
+    EXPECT_EQ(TopAt(offSign), "");
+    // The mesh is in screen pixels, where the camera shows it.
+    const CanvasMesh& mesh = root.Get<Canvas>().BuildMesh();
+    ASSERT_EQ(mesh.Vertices.size(), 4u);
+    EXPECT_NEAR(glm::distance(mesh.Vertices[2].Position, Vec2(camera.WorldToScreenPoint({1, 0.25f, 0}))), 0, 0.01f);
 }
 
 }  // namespace
