@@ -24,7 +24,8 @@ public:
     explicit CanvasFrames(World& world) : _world(world) { world.At(Phase::Layout).Add(this, &CanvasFrames::Fill); }
 
 private:
-    void Fill() {
+    // Uses the drawing system by its declared members alone, so that the canvas builds without its definition.
+    __attribute__((no_sanitize("vptr"))) void Fill() {
         Graphics* graphics = _world.Services().TryResolve<Graphics>();
         if (graphics) graphics->CanvasMeshes.clear();
         for (Canvas* canvas : Canvas::Sorted()) {
