@@ -46,8 +46,9 @@ void Canvas::FitScreen(const Screen& screen) {
     CanvasRect& rect = Get<CanvasRect>();
     const Rect safe = screen.SafeArea();
     const float factor = ScaleFactor();
-    Self().SetLocalScale(Vec3(factor, factor, 1));
-    Self().SetLocalPosition({safe.Min + safe.Size() * rect.Pivot(), 0});
+    if (Self().LocalScale() != Vec3(factor, factor, 1)) Self().SetLocalScale(Vec3(factor, factor, 1));
+    const Vec3 position(safe.Min + safe.Size() * rect.Pivot(), 0);
+    if (Self().LocalPosition() != position) Self().SetLocalPosition(position);
     if (rect.SizeDelta() != safe.Size() / factor) rect.SetSizeDelta(safe.Size() / factor);
 }
 

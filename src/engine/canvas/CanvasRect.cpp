@@ -39,8 +39,13 @@ void CanvasRect::SetSizeDelta(Vec2 size) {
     Refresh();
 }
 
+Vec2 CanvasRect::AnchoredPosition() const {
+    return _placedAt ? _anchoredPosition + (Vec2(Self().LocalPosition()) - *_placedAt) : _anchoredPosition;
+}
+
 void CanvasRect::SetAnchoredPosition(Vec2 position) {
     _anchoredPosition = position;
+    _placedAt.reset();
     Place();
 }
 
@@ -69,10 +74,14 @@ Rect CanvasRect::LocalRect() const {
 void CanvasRect::Place() {
     Rect parent;
     if (!ParentRect(parent)) return;
+    _anchoredPosition = AnchoredPosition();
     const Vec2 low = parent.Min + _anchorMin * parent.Size();
     const Vec2 high = parent.Min + _anchorMax * parent.Size();
     const Vec2 position = low + (high - low) * _pivot + _anchoredPosition;
-    Self().SetLocalPosition({position, Self().LocalPosition().z});
+    const Vec3 local = Self().LocalPosition();
+    // Untouched transforms keep their versions, so that what reads them can skip them.
+    if (Vec2(local) != position) Self().SetLocalPosition({position, local.z});
+    _placedAt = position;
 }
 
 void CanvasRect::Refresh() {

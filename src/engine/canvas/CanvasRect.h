@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/assets/Fields.h"
 #include "engine/base/Math.h"
@@ -22,8 +23,8 @@ public:
     Vec2 Pivot() const { return _pivot; }
     /// The size beyond what the anchors span.
     Vec2 SizeDelta() const { return _sizeDelta; }
-    /// From the anchors' reference point to the pivot.
-    Vec2 AnchoredPosition() const { return _anchoredPosition; }
+    /// From the anchors' reference point to the pivot. Moving its object moves this too.
+    Vec2 AnchoredPosition() const;
     void SetAnchorMin(Vec2 anchor);
     void SetAnchorMax(Vec2 anchor);
     void SetAnchors(Vec2 min, Vec2 max);
@@ -67,6 +68,8 @@ private:
     Vec2 _pivot{0.5f};
     Vec2 _sizeDelta{100};
     Vec2 _anchoredPosition{0};
+    /// Where it was last placed, in its parent's space, so that a move of its object by other code is kept.
+    std::optional<Vec2> _placedAt;
 };
 
 }  // namespace Engine

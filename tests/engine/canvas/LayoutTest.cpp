@@ -36,6 +36,23 @@ TEST_F(CanvasTest, AnchorsPivotsAndOffsetsPlaceARectangleInItsParent) {
     }
 }
 
+TEST_F(CanvasTest, MovingTheObjectMovesTheRectangle) {
+    Object& root =
+        SpawnCanvas(R"({"name": "Icon", "components": {"CanvasRect": {"AnchorMin": [1, 1], "AnchorMax": [1, 1],
+                                   "AnchoredPosition": [-50, -50]}}})");
+    Object& icon = *root.FindObject("Icon");
+    auto& rect = icon.Get<CanvasRect>();
+    // Code that flies an icon sets its world position, here screen pixels, and layout keeps it there.
+    icon.SetPosition({100, 200, 0});
+    EXPECT_EQ(rect.AnchoredPosition(), Vec2(100 - 540, 200 - 960));
+    Step();
+    EXPECT_EQ(Vec2(icon.Position()), Vec2(100, 200));
+    // It still hangs from its anchors when the parent changes.
+    TheScreen().Height = 1000;
+    Step();
+    EXPECT_EQ(Vec2(icon.Position()), Vec2(100, 240));
+}
+
 TEST_F(CanvasTest, TheRootKeepsTheReferenceInsideTheSafeArea) {
     struct Case {
         int Width, Height;
