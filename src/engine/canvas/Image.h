@@ -19,6 +19,8 @@ public:
     /// Loads the sprite on first use.
     std::shared_ptr<const Texture> Sprite() const;
     void SetSprite(std::shared_ptr<const Texture> texture);
+    /// Where the sprite is loaded from; empty for one set in code.
+    const AssetRef<Texture>& SpriteAddress() const { return _spriteAddress; }
 
     ImageKind Kind = ImageKind::Simple;
     /// Texture pixels kept whole at each side when sliced: left, bottom, right, top.
