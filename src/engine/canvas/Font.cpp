@@ -137,17 +137,24 @@ const GlyphImage& Font::Glyph(std::uint32_t index) {
     return image;
 }
 
-Font& Fonts::Get(std::string_view name) {
-    if (const auto found = _fonts.find(name); found != _fonts.end()) return *found->second;
+std::filesystem::path Fonts::FileOf(std::string_view name) {
     static const std::filesystem::path folders[] = {"/usr/share/fonts/opentype/dosis", "/usr/share/fonts/truetype"};
+    // A name is a file name alone, so that content cannot reach outside the font folders.
+    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos || name.starts_with('.')) return {};
     for (const auto& folder : folders) {
         for (const char* suffix : {".otf", ".ttf"}) {
-            const std::filesystem::path file = folder / (std::string(name) + suffix);
-            if (!std::filesystem::exists(file)) continue;
-            return *_fonts.emplace(std::string(name), std::make_unique<Font>(file)).first->second;
+            std::filesystem::path file = folder / (std::string(name) + suffix);
+            if (std::filesystem::exists(file)) return file;
         }
     }
-    throw DataError("There is no font {}", name);
+    return {};
+}
+
+Font& Fonts::Get(std::string_view name) {
+    if (const auto found = _fonts.find(name); found != _fonts.end()) return *found->second;
+    const std::filesystem::path file = FileOf(name);
+    if (file.empty()) throw DataError("There is no font {}", name);
+    return *_fonts.emplace(std::string(name), std::make_unique<Font>(file)).first->second;
 }
 
 }  // namespace Engine

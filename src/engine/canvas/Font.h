@@ -72,6 +72,8 @@ public:
 
     /// Throws a `DataError` naming the font when there is none of that name.
     Font& Get(std::string_view name);
+    /// The file of a font, or empty when there is none of that name.
+    static std::filesystem::path FileOf(std::string_view name);
 
 private:
     std::map<std::string, std::unique_ptr<Font>, std::less<>> _fonts;

@@ -16,6 +16,12 @@ void Label::Describe(Fields<Label>& fields) {
         "OutlineWidth", &Label::OutlineWidth)("OutlineColor", &Label::OutlineColor);
 }
 
+void Label::Validate(const JsonReader& source) const {
+    source.Require(!Fonts::FileOf(FontName).empty(), "Font", "is not an installed font");
+    source.Require(FontSize > 0, "FontSize", "must be above 0");
+    source.Require(MinFontSize > 0, "MinFontSize", "must be above 0");
+}
+
 Font& Label::TheFont() {
     if (!_font || _fontName != FontName) {
         _font = &World::Current().Services().Resolve<Fonts>().Get(FontName);

@@ -16,6 +16,7 @@ public:
     static void Describe(Fields<Label>& fields);
 
     Label() { TakesPresses = false; }
+    void Validate(const JsonReader& source) const;
 
     const std::string& Text() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }

@@ -33,6 +33,18 @@ TEST_F(TextTest, TagsNestAndUnknownOnesStayText) {
     EXPECT_EQ(absolute[1].Text, "<size=-3>y");
 }
 
+TEST_F(TextTest, AFontMustBeInstalled) {
+    for (const char* font : {"NoSuchFont", "../dosis/Dosis-Bold"}) {
+        try {
+            MakeLabel(std::string(R"({"Font": ")") + font + R"("})");
+            ADD_FAILURE() << font;
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("is not an installed font")) << font;
+        }
+    }
+    EXPECT_NO_THROW(MakeLabel(R"({"Font": "Dosis-Bold"})").Layout());
+}
+
 TEST_F(TextTest, LinesWrapAtSpacesInsideTheWidth) {
     Label& label = MakeLabel(R"({"SizeDelta": [200, 400], "FontSize": 30, "Alignment": "TopLeft",
                                  "Text": "one two three four five six seven"})");
