@@ -1,5 +1,6 @@
 #include "engine/canvas/CanvasRect.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/canvas/Canvas.h"
@@ -127,6 +128,9 @@ Rect CanvasRect::ScreenRect() const {
 }
 
 bool CanvasRect::ScreenToLocal(Vec2 screen, Vec2& local) const {
+    // A rectangle scaled to nothing, as a closed window is, covers no point.
+    const Vec3 scale = Self().LossyScale();
+    if (std::abs(scale.x) < 1e-6f || std::abs(scale.y) < 1e-6f) return false;
     const Camera* camera = WorldCamera(*this);
     const Ray ray = camera ? camera->ScreenPointToRay(screen) : Ray{{screen, -1e6f}, Axis::Forward};
     const Vec3 normal = Self().Forward();

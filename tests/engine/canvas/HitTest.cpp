@@ -86,6 +86,12 @@ TEST_F(CanvasTest, GroupsFadeMuteOrLetPressesThrough) {
     group.BlocksPointers = false;
     Tap(Middle);
     EXPECT_THAT(button.Heard, ElementsAre("enter", "down", "up", "click", "exit"));
+
+    // A cover scaled to nothing covers nothing.
+    group.BlocksPointers = true;
+    group.Interactable = true;
+    group.Self().SetLocalScale(Vec3(0));
+    EXPECT_EQ(TopAt(Middle), "Button");
 }
 
 TEST_F(CanvasTest, ACutOutLetsPressesThroughItsHoleAlone) {
