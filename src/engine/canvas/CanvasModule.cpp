@@ -24,8 +24,7 @@ public:
     explicit CanvasFrames(World& world) : _world(world) { world.At(Phase::Layout).Add(this, &CanvasFrames::Fill); }
 
 private:
-    // Uses the drawing system by its declared members alone, so that the canvas builds without its definition.
-    __attribute__((no_sanitize("vptr"))) void Fill() {
+    void Fill() {
         Graphics* graphics = _world.Services().TryResolve<Graphics>();
         if (graphics) graphics->CanvasMeshes.clear();
         for (Canvas* canvas : Canvas::Sorted()) {
@@ -44,7 +43,7 @@ void RegisterCanvasComponents(World& world) {
     world.Types()
         .Add<CanvasRect, Canvas, CanvasGroup, RectMask, Image, CutOut, Label, ScrollView, TextField, RowLayout,
              ColumnLayout, GridLayout>();
-    world.Types().Add<Shadow, Outline, Desaturate, Glint, Reveal>();
+    world.Types().Add<Shadow, CanvasOutline, Desaturate, Glint, Reveal>();
     world.AddSystem<Fonts>();
     world.AddSystem<CanvasFrames>(world);
     world.AddSystem<CanvasPointers>(world.Services().Resolve<Pointers>(), world.Services().Resolve<Screen>());

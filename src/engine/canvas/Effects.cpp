@@ -30,7 +30,7 @@ void Shadow::Modify(std::vector<CanvasBatch>& batches, CanvasGraphic&) {
     batches.insert(batches.begin(), shadows.begin(), shadows.end());
 }
 
-void Outline::Modify(std::vector<CanvasBatch>& batches, CanvasGraphic& rect) {
+void CanvasOutline::Modify(std::vector<CanvasBatch>& batches, CanvasGraphic& rect) {
     std::vector<CanvasBatch> behind;
     auto* label = dynamic_cast<Label*>(&rect);
     for (CanvasBatch& batch : batches) {

@@ -17,9 +17,11 @@ public:
 };
 
 /// A rim round the graphic: the second edge of a label's distance field, or copies of an image round it.
-class Outline final : public CanvasEffect {
+class CanvasOutline final : public CanvasEffect {
 public:
-    static void Describe(Fields<Outline>& fields) { fields("Width", &Outline::Width)("Color", &Outline::Tint); }
+    static void Describe(Fields<CanvasOutline>& fields) {
+        fields("Width", &CanvasOutline::Width)("Color", &CanvasOutline::Tint);
+    }
 
     float Width = 2;  ///< Canvas units.
     Color Tint{0.16f, 0.12f, 0.22f, 1};

@@ -29,7 +29,10 @@ void Image::Describe(Fields<Image>& fields) {
                                                                                   &Image::PreserveAspect);
 }
 
-std::shared_ptr<const Texture> Image::Sprite() const { return _sprite; }
+std::shared_ptr<const Texture> Image::Sprite() const {
+    if (!_sprite && _spriteAddress) _sprite = _spriteAddress.Load();
+    return _sprite;
+}
 
 void Image::SetSprite(std::shared_ptr<const Texture> texture) {
     _spriteAddress = {};
