@@ -5,6 +5,7 @@
 #include "engine/canvas/CanvasModule.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/Pointer.h"
+#include "engine/particles/ParticlesModule.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderComponents.h"
@@ -25,6 +26,7 @@ void InstallModules(World& world) {
     RegisterRigComponents(world);
     RegisterSplineComponents(world);
     RegisterPhysicsComponents(world);
+    RegisterParticleComponents(world);
 }
 
 }  // namespace Engine

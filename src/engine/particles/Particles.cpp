@@ -1,0 +1,27 @@
+#include "engine/particles/Particles.h"
+
+#include <algorithm>
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Object.h"
+
+namespace Engine {
+
+void Particles::Add(ParticleSystem& system) { _systems.emplace_back(&system); }
+
+void Particles::Remove(const ParticleSystem& system) {
+    std::erase_if(_systems, [&system](const Ref<ParticleSystem>& each) { return each.Get() == &system; });
+}
+
+void Particles::Collect() {
+    InWorld.clear();
+    OnCanvas.clear();
+    std::erase_if(_systems, [](const Ref<ParticleSystem>& each) { return !each; });
+    for (const Ref<ParticleSystem>& system : _systems) {
+        if (system->Live().empty() || !system->Self().IsActive()) continue;
+        const bool isOnCanvas = IsOnCanvas && IsOnCanvas(system->Self());
+        (isOnCanvas ? OnCanvas : InWorld).push_back(system->Snapshot());
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class World;
+
+void RegisterParticleComponents(World& world);
+
+}  // namespace Engine
