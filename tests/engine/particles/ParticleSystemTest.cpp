@@ -195,4 +195,19 @@ TEST_F(ParticleSystemTest, AFaultyTemplateNamesItsField) {
     EXPECT_THAT(problem(R"({"Look": {"Image": "NoSuchImage"}})"), testing::HasSubstr("NoSuchImage"));
 }
 
+TEST_F(ParticleSystemTest, EveryEffectOfTheGamePlaysOutAndRemovesItself) {
+    std::vector<Ref<Object>> effects;
+    for (const AssetFile* file : Assets::Current().FilesWithLabel("effects")) {
+        if (!file->Name.ends_with(".json")) continue;
+        Object& effect = Instantiate(file->Name.substr(0, file->Name.size() - 5));
+        ASSERT_NE(effect.Find<ParticleSystem>(), nullptr) << file->Name;
+        effects.emplace_back(&effect);
+    }
+    ASSERT_GE(effects.size(), 5u);
+    Wait(0.1f);
+    for (const Ref<Object>& effect : effects) EXPECT_TRUE(effect->Get<ParticleSystem>().IsAlive()) << effect->Name();
+    Wait(5);
+    for (const Ref<Object>& effect : effects) EXPECT_FALSE(effect) << effect->Name();
+}
+
 }  // namespace
