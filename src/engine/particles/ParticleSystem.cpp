@@ -13,6 +13,8 @@ namespace {
 constexpr float EarthGravity = 9.81f;
 /// Keeps a rate's count whole where the clock's sums fall a hair short, as 60 steps of 1/60 do.
 constexpr double RateSlack = 1e-6;
+/// Seconds; the least cycle and burst interval, should code set less, so that a frame's loops stay few.
+constexpr double ShortestSpan = 1e-3;
 
 }  // namespace
 
@@ -138,12 +140,14 @@ void ParticleSystem::Advance(float seconds) {
         left -= waited;
     }
     // Cycle by cycle, so that a long frame neither skips a burst nor runs past the end.
+    const double duration = std::max<double>(Duration, ShortestSpan);
+    _time = std::min(_time, duration);
     while (left > 0 && _isEmitting) {
-        const double to = std::min<double>(_time + left, Duration);
+        const double to = std::min(_time + left, duration);
         EmitBetween(_time, to, _time + left);
         left -= to - _time;
         _time = to;
-        if (_time < Duration) break;
+        if (_time < duration) break;
         if (Looping) {
             _time = 0;
         } else {
@@ -159,9 +163,10 @@ void ParticleSystem::EmitBetween(double from, double to, double end) {
     for (int i = 0; i < rated; ++i) Spawn(static_cast<float>(end - std::lerp(from, to, (i + 1.0) / rated)));
 
     for (const ParticleBurst& burst : Bursts) {
-        const double first = std::max(0.0, std::ceil((from - burst.Time) / burst.Interval));
+        const double interval = std::max<double>(burst.Interval, ShortestSpan);
+        const double first = std::max(0.0, std::ceil((from - burst.Time) / interval));
         for (double cycle = first; burst.Cycles == 0 || cycle < burst.Cycles; ++cycle) {
-            const double at = burst.Time + cycle * burst.Interval;
+            const double at = burst.Time + cycle * interval;
             if (at >= to) break;
             if (at < from) continue;
             const int count = burst.Count.Draw(Rng());

@@ -137,6 +137,29 @@ TEST_F(ParticleSystemTest, AStartColourSetJustAfterPlayColoursWhatIsEmittedFromT
     EXPECT_NEAR(static_cast<float>(colored(red)), 200, 40);
 }
 
+TEST_F(ParticleSystemTest, WhileTheGameStandsStillOnlyAnUnscaledSystemPlays) {
+    const std::string settings = R"({"StartLifetime": 10, "RateOverTime": 10, "UsesUnscaledTime": %})";
+    const auto spawnWith = [&](const std::string& unscaled) -> ParticleSystem& {
+        return SpawnSystem(std::string(settings).replace(settings.find('%'), 1, unscaled));
+    };
+    ParticleSystem& scaled = spawnWith("false");
+    ParticleSystem& unscaled = spawnWith("true");
+    world.FrameClock().SetTimeScale(0);
+    Wait(1);
+    EXPECT_EQ(Count(scaled), 0);
+    EXPECT_EQ(Count(unscaled), 10);
+}
+
+TEST_F(ParticleSystemTest, ACycleOrIntervalOfNothingSetInCodeNeitherHangsNorFloods) {
+    ParticleSystem& system = SpawnSystem(R"({"StartLifetime": 10, "RateOverTime": 0, "MaxParticles": 100000,
+        "Bursts": [{"Count": 1, "Cycles": 0}]})");
+    Wait(0.5f);
+    system.Duration = 0;
+    system.Bursts[0].Interval = 0;
+    Step();
+    EXPECT_LE(Count(system), 20000);  // At most one for each millisecond that passed.
+}
+
 TEST_F(ParticleSystemTest, OneSeedGivesOneEffect) {
     const std::string settings = R"({"Duration": 1, "Looping": false, "StartSpeed": [1, 4], "StartSize": [0.1, 0.3],
         "StartColor": {"Between": ["#FF0000", "#00FF00"]}, "GravityModifier": 1, "RateOverTime": 30,
