@@ -69,7 +69,8 @@ void ParticleSystem::PlaySelf() {
         _state = State::Playing;
         return;
     }
-    if (_state == State::Playing) return;
+    // Once emission has ended, a play starts afresh even while the last particles live on.
+    if (_state == State::Playing && _isEmitting) return;
     _state = State::Playing;
     _isEmitting = true;
     _awaitsStopAction = true;

@@ -61,7 +61,8 @@ public:
     void Validate(const JsonReader& source) const;
     void Construct(Particles& particles) { _particles = &particles; }
 
-    /// Starts from the beginning of its duration, or goes on after a pause. Emission begins with the next frame, so
+    /// Starts from the beginning of its duration unless it is emitting, or goes on after a pause. Particles that
+    /// are still alive stay. Emission begins with the next frame, so
     /// settings changed just after this, such as the start colour, hold for every particle.
     void Play(bool withChildren = true);
     /// Ends emission; the particles out live their lives unless they are cleared too.

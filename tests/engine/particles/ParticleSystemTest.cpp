@@ -33,6 +33,9 @@ TEST_P(EmissionAtFrameRate, BurstsAndRateEmitTheSameCounts) {
     EXPECT_EQ(Count(system), 25 + 15 + 20);
     EXPECT_FALSE(system.IsEmitting());
     EXPECT_TRUE(system.IsAlive());
+    system.Play();  // Again, while the last particles live on.
+    Step();
+    EXPECT_EQ(Count(system), 60 + 25);  // The rate gives its first a tenth of a second in.
 }
 
 TEST_P(EmissionAtFrameRate, ALongFrameNeitherSkipsNorRepeatsABurstOfALoop) {
