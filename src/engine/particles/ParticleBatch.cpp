@@ -71,9 +71,9 @@ void ParticleBatch::BuildQuads(const Camera& camera, std::vector<ParticleVertex>
     }
 }
 
-void AppendToCanvas(const ParticleBatch& batch, std::shared_ptr<const Texture> image, Rect clip, CanvasMesh& mesh) {
+void AppendToCanvas(const ParticleBatch& batch, Rect clip, CanvasMesh& mesh) {
     if (batch.Sprites.empty()) return;
-    CanvasDraw draw{std::move(image), CanvasShade::Image, clip, static_cast<std::uint32_t>(mesh.Indices.size())};
+    CanvasDraw draw{batch.Image, CanvasShade::Image, clip, static_cast<std::uint32_t>(mesh.Indices.size())};
     // The screen's own plane: x right, y up, looking along +z.
     for (const ParticleSprite& sprite : batch.Sprites) {
         AddQuad(CanvasVertex{{}, {}, Color32::From(sprite.Tint)}, sprite.Position,

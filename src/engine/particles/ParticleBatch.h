@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/assets/Assets.h"
 #include "engine/base/Color.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Math.h"
@@ -38,17 +37,14 @@ struct ParticleVertex {
     Color32 Tint;
 };
 
-/// What one particle system shows this frame. The drawing side, for each camera whose culling mask holds `Layer`
-/// and whose view meets `WorldBounds`: builds the quads with `BuildQuads`, draws them without writing depth but
-/// tested against it and from both sides, with `Image` times the tint (a null image is plain white) and blended as
-/// `Blend` says, after the opaque renderers, ordered among the transparent ones by `SortingOrder` and then from the
-/// back.
+/// What one particle system shows this frame, gathered in the layout phase. The system draws it itself, as a
+/// renderer, with quads from `BuildQuads` for each camera; a canvas takes it through `AppendToCanvas` instead.
 struct ParticleBatch {
     /// Two triangles for each sprite, farthest from the camera first. Appends to both lists.
     void BuildQuads(const Camera& camera, std::vector<ParticleVertex>& vertices,
                     std::vector<std::uint32_t>& indices) const;
 
-    AssetRef<Texture> Image;
+    std::shared_ptr<const Texture> Image;  ///< Null is plain white.
     ParticleFacing Facing = ParticleFacing::Billboard;
     ParticleBlend Blend = ParticleBlend::Alpha;
     float LengthScale = 2;  ///< Stretched: the length in sizes at rest.
@@ -61,8 +57,8 @@ struct ParticleBatch {
 };
 
 /// Adds the batch of a system that lies under a canvas drawn on the screen, whose world space is screen pixels, to
-/// that canvas's mesh as one run of quads facing the screen. `image` is the loaded `Image`; a canvas blends alpha
-/// only, so additive particles are drawn alpha-blended there.
-void AppendToCanvas(const ParticleBatch& batch, std::shared_ptr<const Texture> image, Rect clip, CanvasMesh& mesh);
+/// that canvas's mesh as one run of quads facing the screen. A canvas blends alpha only, so additive particles are
+/// drawn alpha-blended there.
+void AppendToCanvas(const ParticleBatch& batch, Rect clip, CanvasMesh& mesh);
 
 }  // namespace Engine

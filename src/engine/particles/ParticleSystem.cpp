@@ -2,6 +2,9 @@
 
 #include "engine/assets/Codecs.h"
 #include "engine/particles/Particles.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Object.h"
@@ -25,13 +28,12 @@ void ParticleBurst::Describe(Fields<ParticleBurst>& fields) {
 
 void ParticleLook::Describe(Fields<ParticleLook>& fields) {
     fields("Image", &ParticleLook::Image)("Facing", &ParticleLook::Facing)("Blend", &ParticleLook::Blend)(
-        "LengthScale", &ParticleLook::LengthScale)("SpeedScale", &ParticleLook::SpeedScale)(
-        "SortingOrder", &ParticleLook::SortingOrder);
+        "LengthScale", &ParticleLook::LengthScale)("SpeedScale", &ParticleLook::SpeedScale);
 }
 
 void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
     using P = ParticleSystem;
-    fields("Duration", &P::Duration)("Looping", &P::Looping)("StartDelay", &P::StartDelay)(
+    fields.Include<Renderer>()("Duration", &P::Duration)("Looping", &P::Looping)("StartDelay", &P::StartDelay)(
         "StartLifetime", &P::StartLifetime)("StartSpeed", &P::StartSpeed)("StartSize", &P::StartSize)(
         "StartRotation", &P::StartRotation)("StartColor", &P::StartColor)("GravityModifier", &P::GravityModifier)(
         "SimulationSpace", &P::SimulationSpace)("UsesUnscaledTime", &P::UsesUnscaledTime)(
@@ -39,6 +41,11 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
         "RateOverTime", &P::RateOverTime)("Bursts", &P::Bursts)("Shape", &P::Shape)("ColorOverLife", &P::ColorOverLife)(
         "SizeOverLife", &P::SizeOverLife)("RotationOverLife", &P::RotationOverLife)(
         "VelocityOverLife", &P::VelocityOverLife)("Drag", &P::Drag)("Look", &P::Look);
+}
+
+ParticleSystem::ParticleSystem() {
+    CastsShadows = false;
+    ReceivesShadows = false;
 }
 
 void ParticleSystem::Validate(const JsonReader& source) const {
@@ -231,7 +238,7 @@ Vec3 ParticleSystem::Gravity() const {
 
 ParticleBatch ParticleSystem::Snapshot() const {
     ParticleBatch batch{Look.Image,      Look.Facing,          Look.Blend,     Look.LengthScale,
-                        Look.SpeedScale, Ref<Object>(&Self()), Self().Layer(), Look.SortingOrder};
+                        Look.SpeedScale, Ref<Object>(&Self()), Self().Layer(), SortingOrder};
     const bool isLocal = SimulationSpace == ParticleSpace::Local;
     const Mat4& matrix = Self().WorldMatrix();
     const float scale = Scale();
@@ -254,6 +261,43 @@ ParticleBatch ParticleSystem::Snapshot() const {
         batch.Sprites.push_back(sprite);
     }
     return batch;
+}
+
+const ParticleBatch& ParticleSystem::Gather(bool isOnCanvas) {
+    _drawn = Snapshot();
+    _isOnCanvas = isOnCanvas;
+    return _drawn;
+}
+
+Bounds ParticleSystem::LocalBounds() const {
+    return _drawn.WorldBounds.Transformed(glm::inverse(Self().WorldMatrix()));
+}
+
+const Mesh* ParticleSystem::DrawnMesh(const Camera& camera) {
+    if (_isOnCanvas || _drawn.Sprites.empty()) return nullptr;
+    if (GetPropertyBlock().FindTexture("_MainTex") != _drawn.Image)
+        EditPropertyBlock().SetTexture("_MainTex", _drawn.Image);
+    std::vector<ParticleVertex> vertices;
+    _mesh = Mesh{};
+    _drawn.BuildQuads(camera, vertices, _mesh.Indices);
+    const Vec3 towardsEye = -camera.Self().Forward();
+    for (const ParticleVertex& vertex : vertices) {
+        _mesh.Positions.push_back(vertex.Position);
+        _mesh.Normals.push_back(towardsEye);
+        _mesh.Uvs.emplace_back(vertex.Uv.x, 1 - vertex.Uv.y);  // Meshes count v from the bottom.
+        _mesh.Colors.push_back(vertex.Tint);
+    }
+    return &_mesh;
+}
+
+const Material& ParticleSystem::DefaultMaterial() const {
+    static const Material additive = [] {
+        Material glow;
+        glow.Shading = Shading::Unlit;
+        glow.Blending = Blending::Additive;
+        return glow;
+    }();
+    return Look.Blend == ParticleBlend::Additive ? additive : UnlitTransparentMaterial();
 }
 
 }  // namespace Engine

@@ -6,7 +6,8 @@
 #include "engine/particles/EmitterShape.h"
 #include "engine/particles/ParticleBatch.h"
 #include "engine/particles/Ranges.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 
 namespace Engine {
 
@@ -32,12 +33,11 @@ struct ParticleBurst {
 struct ParticleLook {
     static void Describe(Fields<ParticleLook>& fields);
 
-    AssetRef<Texture> Image;
+    std::shared_ptr<const Texture> Image;  ///< White, tinted by each particle's colour; null for a plain square.
     ParticleFacing Facing = ParticleFacing::Billboard;
     ParticleBlend Blend = ParticleBlend::Alpha;
     float LengthScale = 2;
     float SpeedScale = 0;
-    int SortingOrder = 0;
 };
 
 struct Particle {
@@ -51,12 +51,14 @@ struct Particle {
     Color StartColor = Color::White();
 };
 
-/// Emits, moves and ages particles on the world's clock, with random draws from the world's generator, and hands
-/// what is to be drawn to `Particles` each frame. Systems on objects below it play, stop and pause with it, so a
+/// Emits, moves and ages particles on the world's clock, with random draws from the world's generator, and draws
+/// them unlit, blended, after the opaque renderers. Systems on objects below it play, stop and pause with it, so a
 /// nested effect acts as one. Sizes, speeds and gravity follow the object's scale, so an effect made for the world
-/// also fits a canvas whose world space is screen pixels once it is scaled up.
-class ParticleSystem final : public Component {
+/// also fits a canvas whose world space is screen pixels once it is scaled up; there the canvas draws it.
+class ParticleSystem final : public Renderer {
 public:
+    ParticleSystem();
+
     static void Describe(Fields<ParticleSystem>& fields);
     void Validate(const JsonReader& source) const;
     void Construct(Particles& particles) { _particles = &particles; }
@@ -82,8 +84,10 @@ public:
     float Time() const { return static_cast<float>(_time); }
     const std::vector<Particle>& Live() const { return _live; }
 
-    /// The particles as they are drawn this frame, in world space.
+    /// The particles as they are now, in world space.
     ParticleBatch Snapshot() const;
+    /// For `Particles`, once a frame: takes the snapshot that is drawn until the next.
+    const ParticleBatch& Gather(bool isOnCanvas);
     /// Moves the system on by `seconds`; the frame does this for an active, enabled system.
     void Advance(float seconds);
 
@@ -114,6 +118,13 @@ public:
     float Drag = 0;                         ///< The fraction of speed lost each second is 1 - e^-Drag.
     ParticleLook Look;
 
+    Bounds LocalBounds() const override;
+    Bounds WorldBounds() const override { return _drawn.WorldBounds; }
+    /// Null on a canvas, which draws it instead.
+    const Mesh* DrawnMesh(const Camera& camera) override;
+    Mat4 DrawMatrix(const Camera&) const override { return Mat4(1); }
+    const Material& DefaultMaterial() const override;
+
 private:
     enum class State { Stopped, Playing, Paused };
 
@@ -140,6 +151,9 @@ private:
     double _time = 0;
     double _delayLeft = 0;
     double _rateCarry = 0;
+    ParticleBatch _drawn;
+    bool _isOnCanvas = false;
+    Mesh _mesh;
 };
 
 }  // namespace Engine

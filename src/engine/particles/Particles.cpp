@@ -14,13 +14,12 @@ void Particles::Remove(const ParticleSystem& system) {
 }
 
 void Particles::Collect() {
-    InWorld.clear();
     OnCanvas.clear();
     std::erase_if(_systems, [](const Ref<ParticleSystem>& each) { return !each; });
     for (const Ref<ParticleSystem>& system : _systems) {
-        if (system->Live().empty() || !system->Self().IsActive()) continue;
         const bool isOnCanvas = IsOnCanvas && IsOnCanvas(system->Self());
-        (isOnCanvas ? OnCanvas : InWorld).push_back(system->Snapshot());
+        const ParticleBatch& batch = system->Gather(isOnCanvas);
+        if (isOnCanvas && !batch.Sprites.empty()) OnCanvas.push_back(batch);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/Particles.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -68,32 +70,40 @@ TEST_F(ParticleBatchTest, FlatAndStretchedQuadsLieAsTheySay) {
     EXPECT_NEAR(glm::distance(vertices[1].Position, vertices[2].Position), 2, 1e-4f);
 }
 
-TEST_F(ParticleBatchTest, SystemsOnACanvasGoToItsMeshInScreenPixels) {
+TEST_F(ParticleBatchTest, SystemsDrawThemselvesUnlessACanvasDrawsThemInScreenPixels) {
     Particles& particles = world.Services().Resolve<Particles>();
     particles.IsOnCanvas = [](const Object& object) { return object.Name().starts_with("Hud"); };
     const std::string effect = R"({"name": "%", "components": {"ParticleSystem": {"StartSpeed": 0, "StartSize": 20,
-        "RateOverTime": 0, "Bursts": [{"Count": 1}], "StartColor": "#FF8000"}}})";
+        "RateOverTime": 0, "Bursts": [{"Count": 1}], "StartColor": "#FF8000", "Look": {"Blend": "Additive"}}}})";
     const auto named = [&](const std::string& name) { return std::string(effect).replace(effect.find('%'), 1, name); };
-    Spawn(named("Level"), {.Position = Vec3(1, 2, 3)});
-    Spawn(named("HudCoins"), {.Position = Vec3(100, 200, 0)});
+    ParticleSystem& level = Spawn(named("Level"), {.Position = Vec3(4, 1, 3)}).Get<ParticleSystem>();
+    ParticleSystem& hud = Spawn(named("HudCoins"), {.Position = Vec3(100, 200, 0)}).Get<ParticleSystem>();
     Step();
-    ASSERT_EQ(particles.InWorld.size(), 1u);
-    ASSERT_EQ(particles.OnCanvas.size(), 1u);
-    EXPECT_EQ(particles.InWorld[0].Sprites.at(0).Position, Vec3(1, 2, 3));
-    EXPECT_EQ(particles.OnCanvas[0].Source->Name(), "HudCoins");
 
-    CanvasMesh mesh;
-    mesh.Indices = {0, 1, 2};  // What the canvas drew before.
+    const std::vector<Renderer*> seen = world.Services().Resolve<Graphics>().Visible(*camera);
+    EXPECT_NE(std::ranges::find(seen, &level), seen.end());
+    const Mesh* mesh = level.DrawnMesh(*camera);
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->Positions.size(), 4u);
+    EXPECT_EQ(mesh->Colors.at(0), (Color32{255, 128, 0, 255}));
+    EXPECT_EQ(level.DefaultMaterial().Blending, Blending::Additive);
+    EXPECT_FALSE(level.CastsShadows);
+    EXPECT_EQ(hud.DrawnMesh(*camera), nullptr);
+
+    ASSERT_EQ(particles.OnCanvas.size(), 1u);
+    EXPECT_EQ(particles.OnCanvas[0].Source.Get(), &hud.Self());
+    CanvasMesh canvas;
+    canvas.Indices = {0, 1, 2};  // What the canvas drew before.
     const Rect clip{{0, 0}, {540, 960}};
-    AppendToCanvas(particles.OnCanvas[0], nullptr, clip, mesh);
-    ASSERT_EQ(mesh.Draws.size(), 1u);
-    EXPECT_EQ(mesh.Draws[0].FirstIndex, 3u);
-    EXPECT_EQ(mesh.Draws[0].IndexCount, 6u);
-    EXPECT_EQ(mesh.Draws[0].Clip, clip);
-    ASSERT_EQ(mesh.Vertices.size(), 4u);
-    EXPECT_EQ(mesh.Vertices[0].Position, Vec2(90, 190));
-    EXPECT_EQ(mesh.Vertices[2].Position, Vec2(110, 210));
-    EXPECT_EQ(mesh.Vertices[0].Tint, (Color32{255, 128, 0, 255}));
+    AppendToCanvas(particles.OnCanvas[0], clip, canvas);
+    ASSERT_EQ(canvas.Draws.size(), 1u);
+    EXPECT_EQ(canvas.Draws[0].FirstIndex, 3u);
+    EXPECT_EQ(canvas.Draws[0].IndexCount, 6u);
+    EXPECT_EQ(canvas.Draws[0].Clip, clip);
+    ASSERT_EQ(canvas.Vertices.size(), 4u);
+    EXPECT_EQ(canvas.Vertices[0].Position, Vec2(90, 190));
+    EXPECT_EQ(canvas.Vertices[2].Position, Vec2(110, 210));
+    EXPECT_EQ(canvas.Vertices[0].Tint, (Color32{255, 128, 0, 255}));
 }
 
 }  // namespace
