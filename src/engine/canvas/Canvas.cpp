@@ -6,6 +6,7 @@
 #include "engine/canvas/CanvasGraphic.h"
 #include "engine/canvas/CanvasTree.h"
 #include "engine/canvas/Layouts.h"
+#include "engine/particles/CanvasParticles.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
@@ -148,6 +149,7 @@ const CanvasMesh& Canvas::BuildMesh() {
         }
         for (const CanvasBatch& batch : batches) Append(_mesh, *visit.Graphic, batch, visit.Clip, camera);
     }
+    if (!root->IsInWorld) AppendParticles(*this, _mesh);
     return _mesh;
 }
 

@@ -23,7 +23,7 @@ public:
     void Collect();
 
     /// Whether an object lies under a canvas drawn on the screen, so that the canvas draws its particles rather
-    /// than the cameras; set by the canvas side. Without it every system is in the world.
+    /// than the cameras: `IsOnScreenCanvas`. Without it every system is in the world.
     std::function<bool(const Object&)> IsOnCanvas;
 
     /// For the canvases: each takes those whose `Source` lies below it, through `AppendToCanvas`.

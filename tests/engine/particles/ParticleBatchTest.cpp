@@ -106,4 +106,18 @@ TEST_F(ParticleBatchTest, SystemsDrawThemselvesUnlessACanvasDrawsThemInScreenPix
     EXPECT_EQ(canvas.Vertices[0].Tint, (Color32{255, 128, 0, 255}));
 }
 
+TEST_F(ParticleBatchTest, ACanvasOnTheScreenDrawsTheSystemsBelowItOverItsGraphics) {
+    Object& hud = Spawn(R"({"components": {"CanvasRect": {}, "Canvas": {}}, "children": [
+        {"name": "Coins", "components": {"CanvasRect": {}, "ParticleSystem": {
+            "StartSpeed": 0, "StartSize": 20, "RateOverTime": 0, "Bursts": [{"Count": 2}]}}}]})");
+    ParticleSystem& coins = hud.FindObject("Coins")->Get<ParticleSystem>();
+    Step();
+    EXPECT_EQ(coins.DrawnMesh(*camera), nullptr);
+    const std::vector<const CanvasMesh*>& meshes = world.Services().Resolve<Graphics>().CanvasMeshes;
+    ASSERT_EQ(meshes.size(), 1u);
+    ASSERT_EQ(meshes[0]->Vertices.size(), 8u);
+    const Vec2 corner = Vec2(coins.Self().Position()) - 10 * coins.Self().LossyScale().x;
+    EXPECT_NEAR(glm::distance(meshes[0]->Vertices[0].Position, corner), 0, 1e-3f);
+}
+
 }  // namespace
