@@ -63,11 +63,11 @@ public:
     void Validate(const JsonReader& source) const;
     void Construct(Particles& particles) { _particles = &particles; }
 
-    /// Starts from the beginning of its duration unless it is emitting, or goes on after a pause. Particles that
-    /// are still alive stay. Emission begins with the next frame, so
-    /// settings changed just after this, such as the start colour, hold for every particle.
+    /// Starts from the beginning of its duration unless it is emitting, or goes on after a pause; particles still
+    /// alive stay. Emission begins with the next frame, so settings changed just after this, such as the start
+    /// colour, hold for every particle.
     void Play(bool withChildren = true);
-    /// Ends emission; the particles out live their lives unless they are cleared too.
+    /// Ends emission; the particles live out their lives unless they are cleared too.
     void Stop(bool withChildren = true, StopBehavior behavior = StopBehavior::StopEmitting);
     /// Holds the particles still until the next `Play`.
     void Pause(bool withChildren = true);
@@ -86,7 +86,7 @@ public:
 
     /// The particles as they are now, in world space.
     ParticleBatch Snapshot() const;
-    /// For `Particles`, once a frame: takes the snapshot that is drawn until the next.
+    /// Once a frame, in the layout phase: takes the snapshot that is drawn until the next.
     const ParticleBatch& Gather(bool isOnCanvas);
     /// Moves the system on by `seconds`; the frame does this for an active, enabled system.
     void Advance(float seconds);
