@@ -12,8 +12,8 @@ struct UIRaycastHit {
     Engine::Ref<Engine::Object> Target;
 };
 
-/// The UI's hit test at a screen point, across every canvas; bound by whoever draws the UI. Without one, nothing
-/// is over the UI.
+/// The UI's hit test at a screen point, across every canvas. Without one bound, the input service asks the
+/// engine's canvases.
 class IUIRaycaster {
 public:
     virtual ~IUIRaycaster() = default;

@@ -89,8 +89,8 @@ bool InputService::TestPointerOverUI() {
     _overUIRaycastResults.clear();
     if (!_currentEventSystem) {
         _currentEventSystem = Engine::World::Current().AllScenes().ProjectServices().TryResolve<IUIRaycaster>();
+        if (!_currentEventSystem) _currentEventSystem = &_canvasRaycaster;
     }
-    if (!_currentEventSystem) return false;
     _currentEventSystem->RaycastAll(Engine::Vec2(PointerPosition()), _overUIRaycastResults);
     const std::vector<int>& layers = _inputConfig.UILayersIndices;
     return std::ranges::any_of(_overUIRaycastResults, [&layers](const UIRaycastHit& hit) {

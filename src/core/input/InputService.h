@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/collections/Caches.h"
+#include "core/input/CanvasUIRaycaster.h"
 #include "core/input/GlobalScreenJoystick.h"
 #include "core/input/IInputService.h"
 #include "core/input/IUIRaycaster.h"
@@ -67,7 +68,9 @@ private:
     InputSettings _inputConfig;
     Engine::Input* _input = nullptr;
     std::unique_ptr<MainInputConfig> _ownedConfig;
+    /// Found on first use and kept; the canvases unless something else is bound.
     IUIRaycaster* _currentEventSystem = nullptr;
+    CanvasUIRaycaster _canvasRaycaster;
     std::unique_ptr<GlobalScreenJoystick> _joystick;
     std::vector<UIRaycastHit> _overUIRaycastResults;
     FrameCountDependentCache<bool> _isOverUI;

@@ -222,3 +222,26 @@ TEST_F(InputServiceTest, ThePointerMeetsTheLevelPlaneBelowTheCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+class CanvasOverUITest : public Testing::WorldTest {
+protected:
+    CanvasOverUITest() { CodeBase::RegisterInputComponents(world.Types()); }
+};
+
+TEST_F(CanvasOverUITest, WithNothingBoundTheCanvasesAreAsked) {
+    auto& service = Spawn(R"({"components": {"InputService": {}}})").Get<CodeBase::InputService>();
+    Spawn(R"({"components": {"CanvasRect": {}, "Canvas": {}}, "children": [
+        {"name": "Button", "layer": 5, "components": {"Image": {"SizeDelta": 100}}},
+        {"name": "Backdrop", "layer": 0, "components": {"Image": {"SizeDelta": 400}}}]})");
+    Step();
+    auto& input = world.Services().Resolve<Engine::Input>();
+    input.Feed({Engine::DeviceKind::Mouse, "position", {270, 480}});
+    EXPECT_TRUE(service.IsPointerOverUI());
+    Step();
+    input.Feed({Engine::DeviceKind::Mouse, "position", {270 + 150, 480}});
+    EXPECT_FALSE(service.IsPointerOverUI());
+}
+
+}  // namespace
