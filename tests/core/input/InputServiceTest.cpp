@@ -3,6 +3,7 @@
 #include "core/input/InputComponents.h"
 #include "core/input/InputService.h"
 #include "core/input/PointerWorldPosition.h"
+#include "core/input/SwipeService.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "support/WorldTest.h"
@@ -242,6 +243,41 @@ TEST_F(CanvasOverUITest, WithNothingBoundTheCanvasesAreAsked) {
     Step();
     input.Feed({Engine::DeviceKind::Mouse, "position", {270 + 150, 480}});
     EXPECT_FALSE(service.IsPointerOverUI());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputServiceTest, AFastDragIsOneSwipeUntilThePressEnds) {
+    MakeCamera();
+    InputService& service = MakeService();
+    const InputSettings settings{.SwipeMagnitudeThreshold = 0.5f};
+    SwipeService swipes(service, settings);
+    std::vector<Vec2> heard;
+    swipes.OnSwipe.Add(&owner, [&heard](Vec2 direction) { heard.push_back(direction); });
+    const auto frame = [&](Vec2 pointer) {
+        MoveMouse(pointer);
+        swipes.Tick();
+        Step();
+    };
+    swipes.Initialize();
+    MoveMouse({270, 480});
+    Press(true);
+    frame({270, 480});
+    frame({272, 480});
+    EXPECT_TRUE(heard.empty());
+    frame({470, 480});
+    frame({670, 480});
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_NEAR(heard[0].x, 1, 1e-5f);
+    Press(false);
+    frame({670, 480});
+    Press(true);
+    frame({670, 480});
+    frame({670, 200});
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_NEAR(heard[1].y, -1, 1e-5f);
 }
 
 }  // namespace
