@@ -33,6 +33,7 @@ void TextField::WhenEnabled() {
 
 void TextField::WhenDisabled() {
     World::Current().Services().Resolve<Pointers>().OnEvent.Remove(this, &TextField::Press);
+    World::Current().Services().Resolve<TextEntry>().End(*this);
     _isFocused = false;
 }
 
@@ -44,11 +45,18 @@ void TextField::SetValue(std::string value) {
 }
 
 void TextField::Focus() {
+    if (!IsActiveAndEnabled()) return;
     _isFocused = true;
+    World::Current().Services().Resolve<TextEntry>().Begin(*this);
     Show();
 }
 
 void TextField::Blur() {
+    World::Current().Services().Resolve<TextEntry>().End(*this);
+    OnTextEntryLost();
+}
+
+void TextField::OnTextEntryLost() {
     _isFocused = false;
     Show();
 }

@@ -7,15 +7,16 @@
 #include "engine/base/Ref.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/PointerHandlers.h"
+#include "engine/input/TextEntry.h"
 
 namespace Engine {
 
 struct PointerEvent;
 
-/// A line of text that the player types into: a click focuses it, a press anywhere else lets it go. What is typed
-/// arrives through `Type`, `Erase` and `Submit` from the keyboard's text events. Tags in typed text are shown as
-/// typed, never read.
-class TextField final : public Component, public IPointerClickHandler {
+/// A line of text that the player types into: a click focuses it, a press anywhere else lets it go. While it is
+/// focused it has the `TextEntry`, whose typed text, backspace and return reach `Type`, `Erase` and `Submit`.
+/// Tags in typed text are shown as typed, never read.
+class TextField final : public Component, public IPointerClickHandler, private ITextReceiver {
 public:
     static void Describe(Fields<TextField>& fields);
 
@@ -47,6 +48,10 @@ private:
     void WhenDisabled() override;
     void EveryFrame() override;
     void Press(const PointerEvent& event);
+    void OnTextTyped(std::string_view utf8) override { Type(utf8); }
+    void OnTextErased() override { Erase(); }
+    void OnTextSubmitted() override { Submit(); }
+    void OnTextEntryLost() override;
     void Show();
 
     std::string _value;

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Keys.h"
 #include "engine/input/Pointer.h"
+#include "engine/input/TextEntry.h"
 #include "engine/platform/Screen.h"
 
 namespace Engine {
@@ -48,8 +49,11 @@ Vec2 Settled(Vec2 stick) {
 
 }  // namespace
 
-SdlInput::SdlInput(Pointers& pointers, Input& input, const Screen& screen)
-    : _pointers(pointers), _input(input), _screen(screen) {
+SdlInput::SdlInput(Pointers& pointers, Input& input, TextEntry& text, const Screen& screen)
+    : _pointers(pointers), _input(input), _text(text), _screen(screen) {
+    // SDL starts with text events on; they, and the on-screen keyboard, belong to a focused field only.
+    if (!_text.IsActive()) SDL_StopTextInput();
+    _text.OnActiveChanged.Add(this, [](bool isActive) { isActive ? SDL_StartTextInput() : SDL_StopTextInput(); });
     // Each device reports for itself; the filters below catch what SDL makes up all the same.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -65,6 +69,16 @@ SdlInput::~SdlInput() {
     if (_vibrator) SDL_HapticClose(static_cast<SDL_Haptic*>(_vibrator));
     if (_hasHaptics) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
     if (_hasGamepads) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlInput::TypeKey(int scancode) {
+    // Held keys repeat here, as backspace should.
+    switch (scancode) {
+        case SDL_SCANCODE_BACKSPACE: _text.Erase(); break;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: _text.Submit(); break;
+        default: break;
+    }
 }
 
 void SdlInput::Handle(const SDL_Event& event) {
@@ -113,8 +127,10 @@ void SdlInput::Handle(const SDL_Event& event) {
             if (phase == PointerPhase::Up) _touches.erase(event.tfinger.fingerId);
             break;
         }
+        case SDL_TEXTINPUT: _text.Type(event.text.text); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            if (event.type == SDL_KEYDOWN) TypeKey(event.key.keysym.scancode);
             if (event.key.repeat) break;
             const std::string_view name = KeyName(event.key.keysym.scancode);
             if (!name.empty()) _input.Feed({DeviceKind::Keyboard, name, Vec2(event.type == SDL_KEYDOWN ? 1 : 0, 0)});

@@ -11,14 +11,15 @@ namespace Engine {
 
 class Input;
 class Pointers;
+class TextEntry;
 struct Screen;
 
 /// Turns SDL's input events into raw pointers and controls, in the order they happened, and keeps the gamepads
 /// that are plugged in. Touches that SDL makes up from the mouse, and mouse events made up from touches, are
-/// dropped, so a press is reported once.
+/// dropped, so a press is reported once. Typed text, backspace and return go to the text entry while it is active.
 class SdlInput final : public System {
 public:
-    SdlInput(Pointers& pointers, Input& input, const Screen& screen);
+    SdlInput(Pointers& pointers, Input& input, TextEntry& text, const Screen& screen);
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
     ~SdlInput() override;
@@ -44,6 +45,7 @@ private:
         Vec2 Dpad{0};
     };
 
+    void TypeKey(int scancode);
     void OnGamepadAdded(int deviceIndex);
     void OnGamepadRemoved(int instance);
     void OnGamepadButton(int instance, int button, bool isDown);
@@ -54,6 +56,7 @@ private:
 
     Pointers& _pointers;
     Input& _input;
+    TextEntry& _text;
     const Screen& _screen;
     bool OpenVibrator();
 

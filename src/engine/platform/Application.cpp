@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/SdlInput.h"
+#include "engine/input/TextEntry.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FrameLimiter.h"
@@ -68,8 +69,9 @@ Application::Application(Options options) : _options(std::move(options)) {
     // Only a window is heard: scripted play outruns real time, and an offscreen surface is for pictures.
     if (_display->Mode() == DisplayMode::Window) _world->Services().Resolve<Audio>().Open(AudioOutput::Device);
     if (_display->Mode() != DisplayMode::None) {
-        auto& devices = _world->AddSystem<SdlInput>(_world->Services().Resolve<Pointers>(),
-                                                    _world->Services().Resolve<Input>(), screen);
+        auto& devices =
+            _world->AddSystem<SdlInput>(_world->Services().Resolve<Pointers>(), _world->Services().Resolve<Input>(),
+                                        _world->Services().Resolve<TextEntry>(), screen);
         _display->SetEventHandler([&devices](const SDL_Event& event) { devices.Handle(event); });
         _device->OnFocusChanged.Add(&devices, [&devices](bool hasFocus) {
             if (!hasFocus) devices.ReleaseAll();

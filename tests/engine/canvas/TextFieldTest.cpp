@@ -1,5 +1,6 @@
 #include "CanvasFixture.h"
 #include "engine/canvas/TextField.h"
+#include "engine/input/TextEntry.h"
 
 namespace {
 
@@ -36,6 +37,39 @@ TEST_F(CanvasTest, ATextFieldTakesTypingWhileFocused) {
     field.Submit();
     EXPECT_THAT(submitted, testing::ElementsAre("Zo<b"));
     EXPECT_EQ(root.FindObject("Field/Value")->Get<Label>().Text(), "Zo<b");
+}
+
+TEST_F(CanvasTest, TheFocusedTextFieldAloneTakesTheKeyboard) {
+    Object& root = SpawnCanvas(R"({"name": "A", "components": {"Image": {"SizeDelta": [300, 60],
+                                     "AnchoredPosition": [0, 100]}, "TextField": {"Text": "A/Value"}},
+        "children": [{"name": "Value", "components": {"Label": {}}}]},
+      {"name": "B", "components": {"Image": {"SizeDelta": [300, 60], "AnchoredPosition": [0, -100]},
+                                   "TextField": {"Text": "B/Value"}},
+        "children": [{"name": "Value", "components": {"Label": {}}}]})");
+    TextField& a = root.FindObject("A")->Get<TextField>();
+    TextField& b = root.FindObject("B")->Get<TextField>();
+    TextEntry& keyboard = Service<TextEntry>();
+    Step();
+    keyboard.Type("x");
+    EXPECT_FALSE(keyboard.IsActive());
+
+    Tap({270, 580});
+    ASSERT_TRUE(a.IsFocused());
+    keyboard.Type("ab");
+    keyboard.Erase();
+    Tap({270, 380});
+    EXPECT_FALSE(a.IsFocused()) << "the other field took the keyboard";
+    EXPECT_TRUE(b.IsFocused());
+    keyboard.Type("cd");
+    keyboard.Submit();
+    EXPECT_FALSE(b.IsFocused());
+    EXPECT_FALSE(keyboard.IsActive()) << "the return key ends the entry";
+    EXPECT_EQ(a.Value(), "a");
+    EXPECT_EQ(b.Value(), "cd");
+
+    b.Focus();
+    root.FindObject("B")->SetActive(false);
+    EXPECT_FALSE(keyboard.IsActive()) << "a hidden field lets go";
 }
 
 }  // namespace

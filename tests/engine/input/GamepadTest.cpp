@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/SdlInput.h"
+#include "engine/input/TextEntry.h"
 #include "engine/platform/Screen.h"
 #include "support/WorldTest.h"
 
@@ -54,7 +55,7 @@ protected:
 
     Engine::Input& input = world.Services().Resolve<Engine::Input>();
     Engine::SdlInput devices{world.Services().Resolve<Engine::Pointers>(), input,
-                             world.Services().Resolve<Engine::Screen>()};
+                             world.Services().Resolve<Engine::TextEntry>(), world.Services().Resolve<Engine::Screen>()};
     Engine::ActionSet actions{input, Engine::ActionMapsData::Parse(Actions, "Test")};
     int deviceIndex = -1;
     SDL_Joystick* joystick = nullptr;

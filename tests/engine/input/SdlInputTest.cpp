@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/SdlInput.h"
+#include "engine/input/TextEntry.h"
 #include "engine/platform/Screen.h"
 #include "support/WorldTest.h"
 
@@ -40,7 +41,8 @@ protected:
     Engine::Screen& screen = world.Services().Resolve<Engine::Screen>();
     Engine::Pointers& pointers = world.Services().Resolve<Engine::Pointers>();
     Engine::Input& input = world.Services().Resolve<Engine::Input>();
-    Engine::SdlInput devices{pointers, input, screen};
+    Engine::TextEntry& text = world.Services().Resolve<Engine::TextEntry>();
+    Engine::SdlInput devices{pointers, input, text, screen};
     Engine::ActionSet actions{input, Engine::ActionMapsData::Parse(Actions, "Test")};
     Engine::Tracked owner;
     std::vector<Engine::PointerEvent> events;
@@ -109,6 +111,51 @@ TEST_F(SdlInputTest, LosingFocusLetsGoOfWhatWasHeld) {
     // The release that comes once the game is back is not a second one.
     devices.Handle(MouseButton(SDL_MOUSEBUTTONUP, 10, 10));
     EXPECT_EQ(events.size(), 4u);
+}
+
+struct TypedText final : Engine::ITextReceiver {
+    void OnTextTyped(std::string_view utf8) override { log += utf8; }
+    void OnTextErased() override { log += "<erase>"; }
+    void OnTextSubmitted() override { log += "<submit>"; }
+    void OnTextEntryLost() override { log += "<lost>"; }
+    std::string log;
+};
+
+TEST_F(SdlInputTest, TypingReachesTheTextEntryOnlyWhileSomethingHasIt) {
+    const auto typed = [this](const char* utf8) {
+        SDL_Event event{};
+        event.text.type = SDL_TEXTINPUT;
+        SDL_strlcpy(event.text.text, utf8, sizeof(event.text.text));
+        devices.Handle(event);
+    };
+    const auto pressed = [this](SDL_Scancode scancode, Uint8 repeat) {
+        SDL_Event event{};
+        event.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .repeat = repeat, .keysym = {.scancode = scancode}};
+        devices.Handle(event);
+    };
+    TypedText first;
+    TypedText second;
+    typed("lost");
+    pressed(SDL_SCANCODE_BACKSPACE, 0);
+    EXPECT_FALSE(SDL_IsTextInputActive()) << "no text events until a field asks";
+
+    text.Begin(first);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    typed("h\xC3\xA9");
+    pressed(SDL_SCANCODE_BACKSPACE, 0);
+    pressed(SDL_SCANCODE_BACKSPACE, 1);
+    pressed(SDL_SCANCODE_KP_ENTER, 0);
+    text.Begin(second);
+    typed("x");
+    pressed(SDL_SCANCODE_RETURN, 0);
+    text.End(first);
+    EXPECT_TRUE(SDL_IsTextInputActive()) << "only the one that has it can end it";
+    text.End(second);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    typed("late");
+
+    EXPECT_EQ(first.log, "h\xC3\xA9<erase><erase><submit><lost>") << "a held backspace repeats";
+    EXPECT_EQ(second.log, "x<submit>");
 }
 
 }  // namespace
