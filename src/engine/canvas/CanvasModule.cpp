@@ -10,15 +10,17 @@
 #include "engine/canvas/Layouts.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/TextField.h"
+#include "engine/canvas/WorldText.h"
 #include "engine/input/Pointer.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
 namespace {
 
-/// Lays out every canvas and hands its mesh to the drawing side, once a frame.
+/// Lays out every canvas and every text in the world and hands its mesh to the drawing side, once a frame.
 class CanvasFrames final : public System {
 public:
     explicit CanvasFrames(World& world) : _world(world) { world.At(Phase::Layout).Add(this, &CanvasFrames::Fill); }
@@ -32,6 +34,13 @@ private:
             const CanvasMesh& mesh = canvas->BuildMesh();
             if (graphics) graphics->CanvasMeshes.push_back(&mesh);
         }
+        const Camera* camera = Camera::Main();
+        if (!camera) return;
+        for (WorldText* text : _world.AllScenes().FindAll<WorldText>()) {
+            if (!text->IsActiveAndEnabled()) continue;
+            const CanvasMesh& mesh = text->BuildMesh(*camera);
+            if (graphics && !mesh.Indices.empty()) graphics->CanvasMeshes.push_back(&mesh);
+        }
     }
 
     World& _world;
@@ -41,8 +50,8 @@ private:
 
 void RegisterCanvasComponents(World& world) {
     world.Types()
-        .Add<CanvasRect, Canvas, CanvasGroup, RectMask, Image, CutOut, Label, ScrollView, TextField, RowLayout,
-             ColumnLayout, GridLayout>();
+        .Add<CanvasRect, Canvas, CanvasGroup, RectMask, Image, CutOut, Label, ScrollView, TextField, WorldText,
+             RowLayout, ColumnLayout, GridLayout>();
     world.Types().Add<Shadow, CanvasOutline, Desaturate, Glint, Reveal>();
     world.AddSystem<Fonts>();
     world.AddSystem<CanvasFrames>(world);

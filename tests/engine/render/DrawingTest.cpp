@@ -151,6 +151,25 @@ TEST_F(DrawingTest, CanvasesDrawOverTheWorldInSortOrderWithinTheirClip) {
     EXPECT_GT(world.R, 0.3f) << "and not the blue canvas";
 }
 
+TEST_F(DrawingTest, TextInTheWorldDrawsItsGlyphsAndOutlineOverTheScene) {
+    Camera& camera = LookFrom({0, 0, -10}, {0, 0, 0});
+    Box({0, 0, 2}, {50, 50, 1}, "#2080FF");
+    Spawn(R"({"components": {"WorldText": {"Text": "I", "Size": 6, "Color": "#FFFF00", "OutlineWidth": 0.15,
+                                           "OutlineColor": "#000000"}}})");
+    Step();
+    const Bitmap picture = graphics.Capture();
+    // The stroke's middle, where a capital stands above the line's centre; its side, where only the outline is.
+    const Color stroke = At(picture, camera, {0, 0.4f, 0});
+    EXPECT_GT(stroke.R, 0.8f);
+    EXPECT_GT(stroke.G, 0.8f);
+    EXPECT_LT(stroke.B, 0.3f);
+    float darkest = 3;
+    for (float x = 0.2f; x < 1.2f; x += 0.05f)
+        darkest = std::min(darkest, Brightness(At(picture, camera, {x, 0.4f, 0})));
+    EXPECT_LT(darkest, 0.3f) << "the outline beside the stroke";
+    EXPECT_GT(At(picture, camera, {3.5f, 0.4f, 0}).B, 0.5f) << "the world around it";
+}
+
 TEST_F(DrawingTest, ACameraRendersAloneIntoATextureForIcons) {
     Camera& camera = LookFrom({0, 0, -10}, {0, 0, 0});
     camera.CullingMask = LayerMask::Of(LayerNamed("Preview"));
