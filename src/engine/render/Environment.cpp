@@ -18,6 +18,9 @@ Vec3 Environment::SunDirection() const {
     return -Self().Forward();
 }
 
-void Outline::Describe(Fields<Outline>& fields) { fields("Color", &Outline::Tint)("Width", &Outline::Width); }
+void Outline::Describe(Fields<Outline>& fields) {
+    fields("Color", &Outline::Tint)("BackColor", &Outline::BackTint)("FrontFill", &Outline::FrontFill)(
+        "BackFill", &Outline::BackFill)("Width", &Outline::Width);
+}
 
 }  // namespace Engine

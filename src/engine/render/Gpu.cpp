@@ -350,11 +350,16 @@ unsigned Gpu::Upload(const std::shared_ptr<const Texture>& texture) {
     return image.Id;
 }
 
-void Gpu::DrawIndexed(const Buffers& buffers) {
+void Gpu::DrawIndexed(const Buffers& buffers, SubMesh part) {
+    const auto total = static_cast<std::uint32_t>(buffers.Count);
+    const std::uint32_t first = std::min(part.FirstIndex, total);
+    const std::uint32_t count = part.IndexCount == 0 ? total - first : std::min(part.IndexCount, total - first);
+    if (count == 0) return;
     glBindVertexArray(buffers.Array);
-    glDrawElements(GL_TRIANGLES, buffers.Count, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
     ++_draws;
-    _triangles += buffers.Count / 3;
+    _triangles += static_cast<int>(count / 3);
 }
 
 void Gpu::BeginShadows(const Mat4& lightViewProjection) {
@@ -434,30 +439,63 @@ void Gpu::SetSurfaceUniforms(const SurfaceLook& look, float inflate) {
     }
 }
 
-void Gpu::DrawSurface(const Mesh& mesh, const Mat4& model, const SurfaceLook& look) {
+void Gpu::DrawSurface(const Mesh& mesh, const Mat4& model, const SurfaceLook& look, SubMesh part) {
     if (mesh.Indices.empty()) return;
     SetSurfaceUniforms(look, 0);
     _surface->Set("uModel", model);
-    DrawIndexed(Upload(mesh));
+    DrawIndexed(Upload(mesh), part);
 }
 
-void Gpu::DrawOutline(const Mesh& mesh, const Mat4& model, const SurfaceLook& look, Color tint, float width) {
+void Gpu::DrawOutline(const Mesh& mesh, const Mat4& model, const OutlineLook& outline) {
     if (mesh.Indices.empty()) return;
     Buffers& buffers = Upload(mesh);
+    const auto flat = [](Color color) {
+        SurfaceLook look;
+        look.Shade = Shading::Unlit;
+        look.Blend = color.A < 1 ? Blending::Transparent : Blending::Opaque;
+        look.Base = color;
+        return look;
+    };
+    // The whole silhouette, hidden parts too, goes into the stencil, so that the band stays outside it.
     glEnable(GL_STENCIL_TEST);
+    glClear(GL_STENCIL_BUFFER_BIT);
     glStencilFunc(GL_ALWAYS, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    SetSurfaceUniforms(look, 0);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    SetSurfaceUniforms(flat(Color::White()), 0);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_ALWAYS);
     _surface->Set("uModel", model);
     DrawIndexed(buffers);
-    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    SurfaceLook band;
-    band.Shade = Shading::Unlit;
-    band.Blend = tint.A < 1 ? Blending::Transparent : Blending::Opaque;
-    band.Base = tint;
-    SetSurfaceUniforms(band, width);
-    DrawIndexed(buffers);
+
+    // The front is what passes the depth test, the back what fails it; neither hides anything.
+    const auto pass = [&](Color color, float inflate, GLenum depthTest) {
+        if (color.A <= 0) return;
+        SurfaceLook look = flat(color);
+        look.Blend = Blending::Transparent;
+        SetSurfaceUniforms(look, inflate);
+        glDepthFunc(depthTest);
+        DrawIndexed(buffers);
+    };
+    // Only faces towards the camera, or the mesh's own far side would count as hidden behind its near side.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    // The fills lie on the surface itself: pulled a little towards the camera, they pass against its own depth.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    pass(outline.FrontFill, 0, GL_LEQUAL);
+    pass(outline.BackFill, 0, GL_GREATER);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    // Every face of the grown hull counts for the band, so that flat-sided shapes get one at their edges too.
+    glDisable(GL_CULL_FACE);
+    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    pass(outline.Front, outline.Width, GL_LEQUAL);
+    pass(outline.Back, outline.Width, GL_GREATER);
+    glDepthFunc(GL_LEQUAL);
     glDisable(GL_STENCIL_TEST);
 }
 

@@ -8,11 +8,11 @@
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 
 namespace Engine {
 
 struct CanvasMesh;
-struct Mesh;
 class Texture;
 struct Bitmap;
 
@@ -31,6 +31,14 @@ struct SurfaceLook {
 };
 
 /// What every surface of one camera's view shares.
+struct OutlineLook {
+    Color Front;
+    Color Back;
+    Color FrontFill;
+    Color BackFill;
+    float Width = 0;  ///< World units out from the surface.
+};
+
 struct ViewLight {
     Mat4 ViewProjection{1};
     Mat4 LightMatrix{1};  ///< World to the shadow map's clip space.
@@ -75,9 +83,11 @@ public:
     void EndShadows();
 
     void BeginSurfaces(const ViewLight& light);
-    void DrawSurface(const Mesh& mesh, const Mat4& model, const SurfaceLook& look);
-    /// A band of `tint` around the mesh's silhouette: draws it into the stencil first, then the grown hull outside.
-    void DrawOutline(const Mesh& mesh, const Mat4& model, const SurfaceLook& look, Color tint, float width);
+    /// Draws the whole mesh, or one run of its indices.
+    void DrawSurface(const Mesh& mesh, const Mat4& model, const SurfaceLook& look, SubMesh part = {});
+    /// Over a mesh already drawn: its fills where it is seen (front) and where something hides it (back), then a
+    /// band around its silhouette, outside it, in the front or back colour. Clear colours draw nothing.
+    void DrawOutline(const Mesh& mesh, const Mat4& model, const OutlineLook& outline);
 
     void DrawCanvas(const CanvasMesh& canvas, Vec2 screen);
 
@@ -98,7 +108,7 @@ private:
     Buffers& Upload(const Mesh& mesh);
     unsigned Upload(const std::shared_ptr<const Texture>& texture);
     void SetSurfaceUniforms(const SurfaceLook& look, float inflate);
-    void DrawIndexed(const Buffers& buffers);
+    void DrawIndexed(const Buffers& buffers, SubMesh part = {});
 
     std::unique_ptr<Program> _surface;
     std::unique_ptr<Program> _depth;

@@ -234,17 +234,27 @@ void Graphics::DrawCamera(Camera& camera) {
             _gpu->DrawSurface(batch.Merged, Mat4(1), batch.Look);
         }
     }
+    // Outlines go after every surface, so that their back colours know what hides them.
+    std::vector<std::pair<Renderer*, const Outline*>> outlined;
     for (Renderer* renderer : visible) {
         if (StaticBatches::IsBatched(*renderer)) continue;
         const Mesh* mesh = renderer->DrawnMesh(camera);
         if (!mesh) continue;
-        const SurfaceLook look = LookOf(*renderer, environment, Globals);
-        const Outline* outline = renderer->Self().Find<Outline>();
-        if (outline && outline->IsActiveAndEnabled() && outline->Tint.A > 0 && outline->Width > 0) {
-            _gpu->DrawOutline(*mesh, renderer->DrawMatrix(camera), look, outline->Tint, outline->Width);
+        const Mat4 model = renderer->DrawMatrix(camera);
+        if (renderer->MaterialCount() > 1 && !mesh->SubMeshes.empty()) {
+            for (std::size_t i = 0; i < mesh->SubMeshes.size(); ++i) {
+                const int index = static_cast<int>(i);
+                _gpu->DrawSurface(*mesh, model, LookOf(*renderer, environment, Globals, index), mesh->SubMeshes[i]);
+            }
         } else {
-            _gpu->DrawSurface(*mesh, renderer->DrawMatrix(camera), look);
+            _gpu->DrawSurface(*mesh, model, LookOf(*renderer, environment, Globals));
         }
+        const Outline* outline = renderer->Self().Find<Outline>();
+        if (outline && outline->IsVisible()) outlined.emplace_back(renderer, outline);
+    }
+    for (const auto& [renderer, outline] : outlined) {
+        const OutlineLook look{outline->Tint, outline->BackTint, outline->FrontFill, outline->BackFill, outline->Width};
+        _gpu->DrawOutline(*renderer->DrawnMesh(camera), renderer->DrawMatrix(camera), look);
     }
 }
 

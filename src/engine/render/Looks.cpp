@@ -5,14 +5,18 @@
 
 namespace Engine {
 
-const Material& MaterialOf(const Renderer& renderer) {
-    return renderer.SharedMaterial() ? *renderer.SharedMaterial() : renderer.DefaultMaterial();
+const Material& MaterialOf(const Renderer& renderer, int materialIndex) {
+    const std::shared_ptr<Material>& material = renderer.SharedMaterial(materialIndex);
+    return material ? *material : renderer.DefaultMaterial();
 }
 
-SurfaceLook LookOf(const Renderer& renderer, const Environment* environment, const PropertyBlock& globals) {
-    const Material& material = MaterialOf(renderer);
+SurfaceLook LookOf(const Renderer& renderer, const Environment* environment, const PropertyBlock& globals,
+                   int materialIndex) {
+    const Material& material = MaterialOf(renderer, materialIndex);
+    const PropertyBlock& own = renderer.GetPropertyBlock(materialIndex);
     const PropertyBlock& block = renderer.GetPropertyBlock();
     const auto color = [&](std::string_view name) -> std::optional<Color> {
+        if (auto found = own.FindColor(name)) return found;
         if (auto found = block.FindColor(name)) return found;
         if (auto found = material.Properties.FindColor(name)) return found;
         return globals.FindColor(name);
@@ -28,7 +32,8 @@ SurfaceLook LookOf(const Renderer& renderer, const Environment* environment, con
     look.ShadowDark = color("_ShadowDark").value_or(base * tint * Color{0.85f, 0.85f, 0.9f, 1});
     if (material.HasProperty("_EmissionColor")) look.Emission = color("_EmissionColor").value_or(Color::Clear());
     look.Specular = color("_SpecularColor").value_or(Color::Clear());
-    look.Image = block.FindTexture("_MainTex");
+    look.Image = own.FindTexture("_MainTex");
+    if (!look.Image) look.Image = block.FindTexture("_MainTex");
     if (!look.Image) look.Image = material.GetTexture("_MainTex");
     look.ReceivesShadows = renderer.ReceivesShadows;
     return look;

@@ -8,6 +8,12 @@
 
 namespace Engine {
 
+/// A run of a mesh's indices drawn with one material.
+struct SubMesh {
+    std::uint32_t FirstIndex = 0;
+    std::uint32_t IndexCount = 0;
+};
+
 /// Triangles with a normal and a uv at each corner, in the local space of whatever shows them.
 struct Mesh {
     /// Call after changing a mesh that has been drawn, so that it is uploaded again.
@@ -28,6 +34,8 @@ struct Mesh {
     std::vector<Vec2> Uvs;
     std::vector<Color32> Colors;         ///< One for each corner, or none for white.
     std::vector<std::uint32_t> Indices;  ///< Clockwise seen from the front, as space is left-handed.
+    /// Runs of `Indices` that take a renderer's materials in turn; none for one run of them all.
+    std::vector<SubMesh> SubMeshes;
     /// Names the contents for the drawing side's cache; a copy shares it until either is touched.
     std::uint64_t Id = NextId();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -26,16 +27,22 @@ public:
 
     /// What it is drawn with when it has no material: lit white for solids.
     virtual const Engine::Material& DefaultMaterial() const;
-    /// The material shared with other renderers, or null for the default.
-    const std::shared_ptr<Engine::Material>& SharedMaterial() const { return _material; }
-    void SetSharedMaterial(std::shared_ptr<Engine::Material> material) { _material = std::move(material); }
-    /// A copy of the shared material for this renderer alone, made on first use.
+    /// The material shared with other renderers, or null for the default. With several, the mesh's sub-meshes
+    /// take them in turn, and sub-meshes past the last take the last.
+    const std::shared_ptr<Engine::Material>& SharedMaterial(int index = 0) const;
+    void SetSharedMaterial(std::shared_ptr<Engine::Material> material);
+    void SetSharedMaterials(std::vector<std::shared_ptr<Engine::Material>> materials);
+    int MaterialCount() const { return _materials.empty() ? 1 : static_cast<int>(_materials.size()); }
+    /// A copy of the first shared material for this renderer alone, made on first use.
     Engine::Material& OwnMaterial();
 
     /// Values that override the material's for this renderer alone, without a copy.
     const PropertyBlock& GetPropertyBlock() const { return _properties; }
     void SetPropertyBlock(const PropertyBlock& block) { _properties = block; }
     PropertyBlock& EditPropertyBlock() { return _properties; }
+    /// Values for one material of it alone, over the renderer's own block; empty where none were set.
+    const PropertyBlock& GetPropertyBlock(int materialIndex) const;
+    void SetPropertyBlock(const PropertyBlock& block, int materialIndex);
 
     bool CastsShadows = true;
     bool ReceivesShadows = true;
@@ -45,6 +52,8 @@ public:
 
 private:
     std::shared_ptr<Engine::Material> _material;
+    std::vector<std::shared_ptr<Engine::Material>> _materials;  ///< When given, these rather than `_material`.
+    std::vector<PropertyBlock> _materialProperties;
     bool _ownsMaterial = false;
     PropertyBlock _properties;
 };

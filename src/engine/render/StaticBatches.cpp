@@ -36,7 +36,7 @@ std::uint64_t Bits(Color c) { return Bits(c.R) ^ Bits(c.G) << 8 ^ Bits(c.B) << 1
 bool StaticBatches::IsBatched(const Renderer& renderer) {
     return renderer.IsStatic && dynamic_cast<const MeshRenderer*>(&renderer) &&
            renderer.Self().Find<MeshShape>() != nullptr && MaterialOf(renderer).Blending == Blending::Opaque &&
-           renderer.Self().Find<Outline>() == nullptr;
+           renderer.Self().Find<Outline>() == nullptr && renderer.MaterialCount() == 1;
 }
 
 void StaticBatches::Update(const Environment* environment, const PropertyBlock& globals) {

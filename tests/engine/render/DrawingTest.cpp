@@ -6,6 +6,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Icons.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshShape.h"
+#include "engine/render/Outline.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -168,6 +170,72 @@ TEST_F(DrawingTest, TextInTheWorldDrawsItsGlyphsAndOutlineOverTheScene) {
         darkest = std::min(darkest, Brightness(At(picture, camera, {x, 0.4f, 0})));
     EXPECT_LT(darkest, 0.3f) << "the outline beside the stroke";
     EXPECT_GT(At(picture, camera, {3.5f, 0.4f, 0}).B, 0.5f) << "the world around it";
+}
+
+TEST_F(DrawingTest, EachSubMeshTakesItsOwnMaterialAndABlockCanTintOneOfThem) {
+    Camera& camera = LookFrom({0, 0, -10}, {0, 0, 0});
+    AddAsset("materials/Red.material.json", R"({"Shading": "Unlit", "Properties": {"_Color": "#FF0000"}})");
+    AddAsset("materials/Green.material.json", R"({"Shading": "Unlit", "Properties": {"_Color": "#00FF00"}})");
+    Object& object = Spawn(R"({"components": {"MeshShape": {},
+                                               "MeshRenderer": {"Materials": ["Red", "Green"]}}})");
+    Mesh mesh;
+    for (const float left : {-2.0f, 0.0f}) {
+        const Vec3 normal{0, 0, -1};
+        mesh.AddQuad(mesh.Add({left, -1, 0}, normal, {0, 0}), mesh.Add({left, 1, 0}, normal, {0, 1}),
+                     mesh.Add({left + 2, 1, 0}, normal, {1, 1}), mesh.Add({left + 2, -1, 0}, normal, {1, 0}));
+    }
+    mesh.SubMeshes = {{0, 6}, {6, 6}};
+    object.Get<MeshShape>().SetMesh(mesh);
+    Renderer& renderer = object.Get<MeshRenderer>();
+    ASSERT_EQ(renderer.MaterialCount(), 2);
+    Step();
+    Bitmap picture = graphics.Capture();
+    EXPECT_EQ(At(picture, camera, {-1, 0, 0}), Color(1, 0, 0, 1));
+    EXPECT_EQ(At(picture, camera, {1, 0, 0}), Color(0, 1, 0, 1));
+
+    PropertyBlock blue;
+    blue.SetColor("_Color", Color(0, 0, 1, 1));
+    renderer.SetPropertyBlock(blue, 1);
+    picture = graphics.Capture();
+    EXPECT_EQ(At(picture, camera, {-1, 0, 0}), Color(1, 0, 0, 1)) << "the other material keeps its colour";
+    EXPECT_EQ(At(picture, camera, {1, 0, 0}), Color(0, 0, 1, 1));
+
+    renderer.SetSharedMaterials({});
+    picture = graphics.Capture();
+    EXPECT_EQ(At(picture, camera, {-1, 0, 0}), At(picture, camera, {1, 0, 0})) << "one material draws it all";
+}
+
+TEST_F(DrawingTest, AnOutlineFillsAndRingsWhatIsSeenAndWhatIsHiddenInTheirOwnColours) {
+    Camera& camera = LookFrom({0, 0, -10}, {0, 0, 0});
+    Object& target = Spawn(R"({"components": {"MeshShape": {"Kind": "Sphere", "Radius": 1}, "MeshRenderer": {}}})");
+    Box({1.5f, 0, -3}, {3, 6, 0.2f}, "#808080");  // hides the right half of the target
+    Step();
+    const Color plainWall = At(graphics.Capture(), camera, {0.5f, 0, -0.85f});
+
+    Outline& outline = target.Add<Outline>();
+    outline.Tint = {1, 0, 0, 1};
+    outline.BackTint = {0, 1, 0, 1};
+    outline.FrontFill = {0, 0, 1, 0.5f};
+    outline.BackFill = {1, 1, 0, 0.5f};
+    outline.Width = 0.3f;
+    Step();
+    const Bitmap picture = graphics.Capture();
+    const Color seen = At(picture, camera, {-0.5f, 0, -0.85f});
+    EXPECT_GT(seen.B, seen.R + 0.2f) << "the front fill over the seen half";
+    const Color hidden = At(picture, camera, {0.5f, 0, -0.85f});
+    EXPECT_GT(hidden.R, plainWall.R + 0.1f) << "the back fill shows through the wall";
+    EXPECT_GT(hidden.G, hidden.B + 0.2f);
+    const Color frontBand = At(picture, camera, {-1.15f, 0, 0});
+    EXPECT_GT(frontBand.R, 0.9f);
+    EXPECT_LT(frontBand.G + frontBand.B, 0.1f);
+    const Color backBand = At(picture, camera, {1.15f, 0, 0});
+    EXPECT_GT(backBand.G, 0.9f);
+    EXPECT_LT(backBand.R + backBand.B, 0.1f);
+    const Color farWall = At(picture, camera, {2.5f, 0, -3});
+    EXPECT_NEAR(farWall.R, farWall.B, 0.1f) << "the wall away from the target is untouched";
+
+    outline.FrontFill = outline.BackFill = outline.Tint = outline.BackTint = Color::Clear();
+    EXPECT_FALSE(outline.IsVisible()) << "all clear draws nothing";
 }
 
 TEST_F(DrawingTest, ACameraRendersAloneIntoATextureForIcons) {
