@@ -1,0 +1,44 @@
+#include "common/rendering/TweenExtensions.h"
+
+namespace CodeBase::TweenExtensions {
+
+using Engine::Ease;
+
+Tween DOPopup(Object& transform, float scaleMultiplier, float duration) {
+    const Engine::Tweener tweens(transform);
+    const Vec3 scale = transform.LocalScale();
+    return tweens.Sequence()
+        .Append(tweens.Scale(transform, scale * scaleMultiplier, duration).SetEase(Ease::OutSine))
+        .Append(tweens.Scale(transform, scale, duration).SetEase(Ease::InSine));
+}
+
+Tween DOAppearAnimation(Object& transform, float duration, float scaleMax, float delay) {
+    const Engine::Tweener tweens(transform);
+    const Tween sequence = tweens.Sequence();
+    if (delay > 0) sequence.AppendInterval(delay);
+    return sequence.Append(tweens.Scale(transform, scaleMax, duration / 2).SetEase(Ease::OutSine))
+        .Append(tweens.Scale(transform, 1, duration / 2).SetEase(Ease::InSine));
+}
+
+Tween DOPopupAnimation(Object& transform, float duration, float scaleMax, float delay) {
+    const Engine::Tweener tweens(transform);
+    const Tween sequence = tweens.Sequence();
+    if (delay > 0) sequence.AppendInterval(delay);
+    return sequence.Append(tweens.Scale(transform, scaleMax, duration / 3).SetEase(Ease::OutSine))
+        .Append(tweens.Scale(transform, 1, 2 * duration / 3).SetEase(Ease::OutSine));
+}
+
+}  // namespace CodeBase::TweenExtensions
+
+namespace CodeBase::RenderingExtensions {
+
+void ChangeAlpha(Engine::SpriteRenderer& sprite, float targetAlpha) {
+    sprite.SetColor(sprite.GetColor().WithAlpha(targetAlpha));
+}
+
+void ChangeAlpha(Engine::SpriteRenderer& sprite, float targetAlpha, float t) {
+    const float alpha = sprite.GetColor().A;
+    sprite.SetColor(sprite.GetColor().WithAlpha(alpha + glm::clamp(t, 0.0f, 1.0f) * (targetAlpha - alpha)));
+}
+
+}  // namespace CodeBase::RenderingExtensions
