@@ -28,6 +28,17 @@ Tween DOPopupAnimation(Object& transform, float duration, float scaleMax, float 
         .Append(tweens.Scale(transform, 1, 2 * duration / 3).SetEase(Ease::OutSine));
 }
 
+Tween DOBlink(Engine::CanvasGraphic& image, float duration, Color blinkColor, Color restColor) {
+    const Engine::Vec4 rest = restColor.ToVec4();
+    if (glm::dot(rest, rest) < 1e-10f) restColor = image.Tint();
+    const auto get = &Engine::CanvasGraphic::Tint;
+    const auto set = &Engine::CanvasGraphic::SetTint;
+    const Engine::Tweener tweens(image);
+    return tweens.Sequence()
+        .Append(tweens.Property(image, get, set, blinkColor, duration / 3).SetEase(Ease::OutSine))
+        .Append(tweens.Property(image, get, set, restColor, 2 * duration / 3).SetEase(Ease::InSine));
+}
+
 }  // namespace CodeBase::TweenExtensions
 
 namespace CodeBase::RenderingExtensions {
@@ -39,6 +50,15 @@ void ChangeAlpha(Engine::SpriteRenderer& sprite, float targetAlpha) {
 void ChangeAlpha(Engine::SpriteRenderer& sprite, float targetAlpha, float t) {
     const float alpha = sprite.GetColor().A;
     sprite.SetColor(sprite.GetColor().WithAlpha(alpha + glm::clamp(t, 0.0f, 1.0f) * (targetAlpha - alpha)));
+}
+
+void ChangeAlpha(Engine::CanvasGraphic& graphic, float targetAlpha) {
+    graphic.SetTint(graphic.Tint().WithAlpha(targetAlpha));
+}
+
+void ChangeAlpha(Engine::CanvasGraphic& graphic, float targetAlpha, float t) {
+    const float alpha = graphic.Tint().A;
+    graphic.SetTint(graphic.Tint().WithAlpha(alpha + glm::clamp(t, 0.0f, 1.0f) * (targetAlpha - alpha)));
 }
 
 }  // namespace CodeBase::RenderingExtensions

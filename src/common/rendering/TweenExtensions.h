@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Basics.h"
+#include "engine/canvas/CanvasGraphic.h"
 #include "engine/render/SpriteRenderer.h"
 
 /// Short animations shared by menus. Each returns its sequence, owned by the transform, for the caller to give an
@@ -13,14 +14,19 @@ Tween DOPopup(Object& transform, float scaleMultiplier, float duration);
 Tween DOAppearAnimation(Object& transform, float duration, float scaleMax, float delay);
 /// After `delay` when it is above 0: out to `scaleMax` in a third of `duration`, then out to 1 in the rest.
 Tween DOPopupAnimation(Object& transform, float duration, float scaleMax, float delay);
+/// Out to `blinkColor` in a third of `duration`, then in to `restColor` in the rest; clear black as the rest colour
+/// means the colour the graphic has now.
+Tween DOBlink(Engine::CanvasGraphic& image, float duration, Color blinkColor, Color restColor = Color::Clear());
 
 }  // namespace CodeBase::TweenExtensions
 
-/// Alpha changes of sprites; red, green and blue stay.
+/// Alpha changes of sprites and UI graphics; red, green and blue stay.
 namespace CodeBase::RenderingExtensions {
 
 void ChangeAlpha(Engine::SpriteRenderer& sprite, float targetAlpha);
 /// Part of the way there: `t` is clamped to 0..1.
 void ChangeAlpha(Engine::SpriteRenderer& sprite, float targetAlpha, float t);
+void ChangeAlpha(Engine::CanvasGraphic& graphic, float targetAlpha);
+void ChangeAlpha(Engine::CanvasGraphic& graphic, float targetAlpha, float t);
 
 }  // namespace CodeBase::RenderingExtensions
