@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/scene/DrawExtensions.h"
 #include "engine/spline/Spline.h"
 
 namespace CodeBase::SplineExtensions {
@@ -24,7 +25,9 @@ Engine::Spline& GetThreePointSpline(Object& host, Vec3 center, Vec3 from, Vec3 t
 }
 
 void DrawSpline(const Engine::Spline&, Color, float, float) {}
-void DrawSplinePoints(const Engine::Spline&, Color, float) {}
+void DrawSplinePoints(const Engine::Spline& spline, Color color, float time) {
+    for (int i = 0; i < spline.PointCount(); ++i) DrawExtensions::DrawPoint(spline.Point(i), 1, color, time);
+}
 
 int GetNextPoint(const Engine::Spline& spline, double percent) {
     for (int i = 0; i < spline.PointCount(); ++i) {
@@ -41,10 +44,3 @@ float GetPointAngleWithXAxis(const Engine::Spline& spline, int pointIndex) {
 }
 
 }  // namespace CodeBase::SplineExtensions
-
-namespace CodeBase::DrawExtensions {
-
-void DrawSpline(const Engine::Spline&, float) {}
-void DrawPoint(Vec3, float, Color, float) {}
-
-}  // namespace CodeBase::DrawExtensions

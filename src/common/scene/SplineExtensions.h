@@ -21,13 +21,3 @@ int GetNextPoint(const Engine::Spline& spline, double percent);
 float GetPointAngleWithXAxis(const Engine::Spline& spline, int pointIndex);
 
 }  // namespace CodeBase::SplineExtensions
-
-/// Debug drawing, which shows only while a level is being built: in the game every form draws nothing.
-namespace CodeBase::DrawExtensions {
-
-inline constexpr Color DefaultColor{1, 0.5f, 0, 1};
-
-void DrawSpline(const Engine::Spline& spline, float time);
-void DrawPoint(Vec3 position, float scale, Color color, float time);
-
-}  // namespace CodeBase::DrawExtensions
