@@ -40,25 +40,3 @@ Tween DOBlink(Engine::CanvasGraphic& image, float duration, Color blinkColor, Co
 }
 
 }  // namespace CodeBase::TweenExtensions
-
-namespace CodeBase::RenderingExtensions {
-
-void ChangeAlpha(Engine::SpriteRenderer& sprite, float targetAlpha) {
-    sprite.SetColor(sprite.GetColor().WithAlpha(targetAlpha));
-}
-
-void ChangeAlpha(Engine::SpriteRenderer& sprite, float targetAlpha, float t) {
-    const float alpha = sprite.GetColor().A;
-    sprite.SetColor(sprite.GetColor().WithAlpha(alpha + glm::clamp(t, 0.0f, 1.0f) * (targetAlpha - alpha)));
-}
-
-void ChangeAlpha(Engine::CanvasGraphic& graphic, float targetAlpha) {
-    graphic.SetTint(graphic.Tint().WithAlpha(targetAlpha));
-}
-
-void ChangeAlpha(Engine::CanvasGraphic& graphic, float targetAlpha, float t) {
-    const float alpha = graphic.Tint().A;
-    graphic.SetTint(graphic.Tint().WithAlpha(alpha + glm::clamp(t, 0.0f, 1.0f) * (targetAlpha - alpha)));
-}
-
-}  // namespace CodeBase::RenderingExtensions

@@ -2,7 +2,6 @@
 
 #include "common/Basics.h"
 #include "engine/canvas/CanvasGraphic.h"
-#include "engine/render/SpriteRenderer.h"
 
 /// Short animations shared by menus. Each returns its sequence, owned by the transform, for the caller to give an
 /// id or a completion.
@@ -19,14 +18,3 @@ Tween DOPopupAnimation(Object& transform, float duration, float scaleMax, float 
 Tween DOBlink(Engine::CanvasGraphic& image, float duration, Color blinkColor, Color restColor = Color::Clear());
 
 }  // namespace CodeBase::TweenExtensions
-
-/// Alpha changes of sprites and UI graphics; red, green and blue stay.
-namespace CodeBase::RenderingExtensions {
-
-void ChangeAlpha(Engine::SpriteRenderer& sprite, float targetAlpha);
-/// Part of the way there: `t` is clamped to 0..1.
-void ChangeAlpha(Engine::SpriteRenderer& sprite, float targetAlpha, float t);
-void ChangeAlpha(Engine::CanvasGraphic& graphic, float targetAlpha);
-void ChangeAlpha(Engine::CanvasGraphic& graphic, float targetAlpha, float t);
-
-}  // namespace CodeBase::RenderingExtensions

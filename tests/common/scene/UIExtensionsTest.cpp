@@ -1,5 +1,6 @@
 #include "common/scene/UIExtensions.h"
 
+#include "common/rendering/RenderingExtensions.h"
 #include "common/rendering/TweenExtensions.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Image.h"
