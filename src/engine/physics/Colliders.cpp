@@ -17,11 +17,11 @@ float Largest(Vec3 v) { return std::max({v.x, v.y, v.z}); }
 }  // namespace
 
 void BoxCollider::Describe(Fields<BoxCollider>& fields) {
-    fields("isTrigger", &BoxCollider::_isTrigger)("center", &BoxCollider::_center)("size", &BoxCollider::_size);
+    fields("IsTrigger", &BoxCollider::_isTrigger)("Center", &BoxCollider::_center)("Size", &BoxCollider::_size);
 }
 
 void BoxCollider::Validate(const JsonReader& source) const {
-    source.Require(glm::all(glm::greaterThanEqual(_size, Vec3(0))), "size", "must not be negative");
+    source.Require(glm::all(glm::greaterThanEqual(_size, Vec3(0))), "Size", "must not be negative");
 }
 
 void BoxCollider::SetSize(Vec3 size) {
@@ -41,12 +41,12 @@ Vec3 BoxCollider::ClosestLocalPoint(Vec3 local, Vec3 scale) const {
 }
 
 void SphereCollider::Describe(Fields<SphereCollider>& fields) {
-    fields("isTrigger", &SphereCollider::_isTrigger)("center", &SphereCollider::_center)("radius",
+    fields("IsTrigger", &SphereCollider::_isTrigger)("Center", &SphereCollider::_center)("Radius",
                                                                                          &SphereCollider::_radius);
 }
 
 void SphereCollider::Validate(const JsonReader& source) const {
-    source.Require(_radius >= 0, "radius", "must not be negative");
+    source.Require(_radius >= 0, "Radius", "must not be negative");
 }
 
 void SphereCollider::SetRadius(float radius) {
@@ -67,14 +67,14 @@ Vec3 SphereCollider::ClosestLocalPoint(Vec3 local, Vec3 scale) const {
 }
 
 void CapsuleCollider::Describe(Fields<CapsuleCollider>& fields) {
-    fields("isTrigger", &CapsuleCollider::_isTrigger)("center", &CapsuleCollider::_center)(
-        "radius", &CapsuleCollider::_radius)("height", &CapsuleCollider::_height)("direction",
+    fields("IsTrigger", &CapsuleCollider::_isTrigger)("Center", &CapsuleCollider::_center)(
+        "Radius", &CapsuleCollider::_radius)("Height", &CapsuleCollider::_height)("Direction",
                                                                                   &CapsuleCollider::_direction);
 }
 
 void CapsuleCollider::Validate(const JsonReader& source) const {
-    source.Require(_radius >= 0, "radius", "must not be negative");
-    source.Require(_height >= 0, "height", "must not be negative");
+    source.Require(_radius >= 0, "Radius", "must not be negative");
+    source.Require(_height >= 0, "Height", "must not be negative");
 }
 
 void CapsuleCollider::SetRadius(float radius) {
@@ -122,13 +122,13 @@ Vec3 CapsuleCollider::ClosestLocalPoint(Vec3 local, Vec3 scale) const {
 }
 
 void ConvexCollider::Describe(Fields<ConvexCollider>& fields) {
-    fields("isTrigger", &ConvexCollider::_isTrigger)("center", &ConvexCollider::_center)("points",
+    fields("IsTrigger", &ConvexCollider::_isTrigger)("Center", &ConvexCollider::_center)("Points",
                                                                                          &ConvexCollider::_points);
 }
 
 void ConvexCollider::Validate(const JsonReader& source) const {
-    source.Require(_points.size() >= 4, "points", "must be 4 or more");
-    source.Require(_points.size() <= 256, "points", "must be 256 or fewer");
+    source.Require(_points.size() >= 4, "Points", "must be 4 or more");
+    source.Require(_points.size() <= 256, "Points", "must be 256 or fewer");
 }
 
 void ConvexCollider::SetPoints(std::vector<Vec3> points) {

@@ -8,7 +8,7 @@
 namespace Engine {
 
 void Joint::Describe(Fields<Joint>& fields) {
-    fields("connectedBody", &Joint::_connectedBody)("anchor", &Joint::_anchor)("axis", &Joint::_axis);
+    fields("ConnectedBody", &Joint::_connectedBody)("Anchor", &Joint::_anchor)("Axis", &Joint::_axis);
 }
 
 Joint::Joint() = default;
@@ -27,14 +27,14 @@ void Joint::WhenEnabled() { _physics->Internals().Add(*this); }
 void Joint::WhenDisabled() { _physics->Internals().Remove(*this); }
 
 void HingeJoint::Describe(Fields<HingeJoint>& fields) {
-    fields.Include<Joint>()("usesLimits", &HingeJoint::_usesLimits)("lowerLimit", &HingeJoint::_lowerLimit)(
-        "upperLimit", &HingeJoint::_upperLimit);
+    fields.Include<Joint>()("UsesLimits", &HingeJoint::_usesLimits)("LowerLimit", &HingeJoint::_lowerLimit)(
+        "UpperLimit", &HingeJoint::_upperLimit);
 }
 
 void HingeJoint::Validate(const JsonReader& source) const {
-    source.Require(glm::length(_axis) > 1e-6f, "axis", "must not be zero");
-    source.Require(_lowerLimit <= _upperLimit, "lowerLimit", "must not be above upperLimit");
-    source.Require(_lowerLimit >= -180 && _upperLimit <= 180, "lowerLimit", "and upperLimit must be within 180");
+    source.Require(glm::length(_axis) > 1e-6f, "Axis", "must not be zero");
+    source.Require(_lowerLimit <= _upperLimit, "LowerLimit", "must not be above upperLimit");
+    source.Require(_lowerLimit >= -180 && _upperLimit <= 180, "LowerLimit", "and upperLimit must be within 180");
 }
 
 std::unique_ptr<btTypedConstraint> HingeJoint::Make(btRigidBody& own, btRigidBody* connected,
@@ -47,14 +47,14 @@ std::unique_ptr<btTypedConstraint> HingeJoint::Make(btRigidBody& own, btRigidBod
 }
 
 void ConeTwistJoint::Describe(Fields<ConeTwistJoint>& fields) {
-    fields.Include<Joint>()("swingLimit1", &ConeTwistJoint::_swingLimit1)("swingLimit2", &ConeTwistJoint::_swingLimit2)(
-        "twistLimit", &ConeTwistJoint::_twistLimit);
+    fields.Include<Joint>()("SwingLimit1", &ConeTwistJoint::_swingLimit1)("SwingLimit2", &ConeTwistJoint::_swingLimit2)(
+        "TwistLimit", &ConeTwistJoint::_twistLimit);
 }
 
 void ConeTwistJoint::Validate(const JsonReader& source) const {
-    source.Require(glm::length(_axis) > 1e-6f, "axis", "must not be zero");
-    for (const auto& [name, limit] : {std::pair{"swingLimit1", _swingLimit1}, std::pair{"swingLimit2", _swingLimit2},
-                                      std::pair{"twistLimit", _twistLimit}}) {
+    source.Require(glm::length(_axis) > 1e-6f, "Axis", "must not be zero");
+    for (const auto& [name, limit] : {std::pair{"SwingLimit1", _swingLimit1}, std::pair{"SwingLimit2", _swingLimit2},
+                                      std::pair{"TwistLimit", _twistLimit}}) {
         source.Require(limit >= 0 && limit <= 180, name, "must be within 0 to 180");
     }
 }

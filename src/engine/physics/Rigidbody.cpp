@@ -24,15 +24,15 @@ btVector3 Freedom(BodyConstraints constraints, BodyConstraints x, BodyConstraint
 }  // namespace
 
 void Rigidbody::Describe(Fields<Rigidbody>& fields) {
-    fields("mass", &Rigidbody::_mass)("drag", &Rigidbody::_drag)("angularDrag", &Rigidbody::_angularDrag)(
-        "useGravity", &Rigidbody::_usesGravity)("isKinematic", &Rigidbody::_isKinematic)("constraints",
+    fields("Mass", &Rigidbody::_mass)("Drag", &Rigidbody::_drag)("AngularDrag", &Rigidbody::_angularDrag)(
+        "UseGravity", &Rigidbody::_usesGravity)("IsKinematic", &Rigidbody::_isKinematic)("Constraints",
                                                                                          &Rigidbody::_constraints);
 }
 
 void Rigidbody::Validate(const JsonReader& source) const {
-    source.Require(_mass > 0, "mass", "must be above 0");
-    source.Require(_drag >= 0, "drag", "must not be negative");
-    source.Require(_angularDrag >= 0, "angularDrag", "must not be negative");
+    source.Require(_mass > 0, "Mass", "must be above 0");
+    source.Require(_drag >= 0, "Drag", "must not be negative");
+    source.Require(_angularDrag >= 0, "AngularDrag", "must not be negative");
 }
 
 Rigidbody::Rigidbody() = default;

@@ -10,31 +10,31 @@ using namespace Engine;
 // Hips, a chest on a cone joint and a leg on a hinge, with a solid stilt below the leg, standing by a ledge.
 constexpr const char* Ragdoll = R"({
   "children": [
-    { "name": "Ledge", "position": [0, -0.5, 0], "components": { "BoxCollider": { "size": [4, 1, 4] } } },
-    { "name": "Floor", "position": [0, -4.5, 0], "components": { "BoxCollider": { "size": [40, 1, 40] } } },
+    { "name": "Ledge", "position": [0, -0.5, 0], "components": { "BoxCollider": { "Size": [4, 1, 4] } } },
+    { "name": "Floor", "position": [0, -4.5, 0], "components": { "BoxCollider": { "Size": [40, 1, 40] } } },
     { "name": "Hips", "position": [1.5, 2.2, 0],
       "components": {
-        "CapsuleCollider": { "radius": 0.15, "height": 0.5, "direction": "X" },
-        "Rigidbody": { "mass": 3, "isKinematic": true }
+        "CapsuleCollider": { "Radius": 0.15, "Height": 0.5, "Direction": "X" },
+        "Rigidbody": { "Mass": 3, "IsKinematic": true }
       },
       "children": [
         { "name": "Chest", "position": [0, 0.5, 0],
           "components": {
-            "CapsuleCollider": { "radius": 0.15, "height": 0.5 },
-            "Rigidbody": { "mass": 2, "isKinematic": true, "angularDrag": 0.5 },
-            "ConeTwistJoint": { "connectedBody": "Hips", "anchor": [0, -0.25, 0], "axis": [0, 1, 0],
-                                "swingLimit1": 30, "swingLimit2": 30, "twistLimit": 20 }
+            "CapsuleCollider": { "Radius": 0.15, "Height": 0.5 },
+            "Rigidbody": { "Mass": 2, "IsKinematic": true, "AngularDrag": 0.5 },
+            "ConeTwistJoint": { "ConnectedBody": "Hips", "Anchor": [0, -0.25, 0], "Axis": [0, 1, 0],
+                                "SwingLimit1": 30, "SwingLimit2": 30, "TwistLimit": 20 }
           } },
         { "name": "Leg", "position": [0, -0.5, 0],
           "components": {
-            "CapsuleCollider": { "radius": 0.1, "height": 0.5 },
-            "Rigidbody": { "mass": 1, "isKinematic": true, "angularDrag": 0.5 },
-            "HingeJoint": { "connectedBody": "Hips", "anchor": [0, 0.25, 0], "axis": [0, 0, 1],
-                            "usesLimits": true, "lowerLimit": -60, "upperLimit": 60 }
+            "CapsuleCollider": { "Radius": 0.1, "Height": 0.5 },
+            "Rigidbody": { "Mass": 1, "IsKinematic": true, "AngularDrag": 0.5 },
+            "HingeJoint": { "ConnectedBody": "Hips", "Anchor": [0, 0.25, 0], "Axis": [0, 0, 1],
+                            "UsesLimits": true, "LowerLimit": -60, "UpperLimit": 60 }
           },
           "children": [
             { "name": "Stilt", "position": [0, -0.8, 0],
-              "components": { "BoxCollider": { "size": [0.1, 1, 0.1] } } }
+              "components": { "BoxCollider": { "Size": [0.1, 1, 0.1] } } }
           ] }
       ] }
   ]
