@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+
 namespace CodeBase::TransformExtensions {
 namespace {
 
@@ -85,6 +88,36 @@ void ForEachChildRecursively(Engine::Object& transform, const std::function<void
         ForEachChildRecursively(*child, action, reverseOrder);
         if (reverseOrder) action(*child);
     }
+}
+
+namespace {
+
+/// The child's own renderer's world bounds, else its own collider's, else empty.
+Engine::Bounds OwnBounds(const Engine::Object& object) {
+    if (const auto* renderer = object.Find<Engine::Renderer>()) return renderer->WorldBounds();
+    if (const auto* collider = object.Find<Engine::Collider>()) return collider->WorldBounds();
+    return {};
+}
+
+bool IsEmpty(const Engine::Bounds& bounds) {
+    constexpr float Tiny = 1e-10f;
+    return glm::dot(bounds.Center, bounds.Center) < Tiny && glm::dot(bounds.Extents, bounds.Extents) < Tiny;
+}
+
+}  // namespace
+
+bool TryFitInParent(Engine::Object& child, Engine::Vec3 offset) {
+    const Engine::Object* parent = child.Parent();
+    const auto* parentRenderer = parent ? parent->Find<Engine::Renderer>() : nullptr;
+    const Engine::Bounds childBounds = OwnBounds(child);
+    if (!parentRenderer || IsEmpty(childBounds)) return false;
+
+    const Engine::Bounds parentBounds = parentRenderer->WorldBounds();
+    const Engine::Vec3 position = child.Position();
+    child.SetLocalScale((parentBounds.Size() + offset) * child.LossyScale() / childBounds.Size() /
+                        parent->LossyScale());
+    child.SetPosition(parentBounds.Center + (position - OwnBounds(child).Center));
+    return true;
 }
 
 void CopyPosRotScaleFromLocal(Engine::Object& to, const Engine::Object& from) {

@@ -56,6 +56,11 @@ void SetLayerRecursively(Engine::Object& object, int layer);
 void ForEachChildRecursively(Engine::Object& transform, const std::function<void(Engine::Object&)>& action,
                              bool reverseOrder = false);
 
+/// Scales and moves `child` so that its bounds (its own renderer's, else its own collider's) match its parent's
+/// renderer bounds grown by `offset`. False, with nothing changed, without a parent renderer or child bounds.
+/// The child's bounds must have a size along every axis.
+bool TryFitInParent(Engine::Object& child, Engine::Vec3 offset);
+
 void CopyPosRotScaleFromLocal(Engine::Object& to, const Engine::Object& from);
 /// At the end of the frame.
 void DestroyObject(Engine::Object& object);

@@ -1,6 +1,7 @@
 #include "common/transform/TransformExtensions.h"
 
 #include "common/transform/TemplatesExtensions.h"
+#include "engine/physics/Collider.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -120,3 +121,25 @@ TEST_F(TransformExtensionsTest, InstantiatesATemplateUnderAParentOrAtTheRoot) {
 }
 
 }  // namespace
+
+TEST_F(TransformExtensionsTest, FitsAChildIntoItsParentsRendererBounds) {
+    Engine::Object& box = Spawn(R"({ "name": "Box", "position": [10, 2, 0], "scale": [2, 1, 1],
+        "components": { "MeshShape": { "Kind": "Box", "Size": [4, 2, 2] }, "MeshRenderer": {} },
+        "children": [
+            { "name": "Inner", "position": [1, 1, 0],
+              "components": { "BoxCollider": { "Size": [1, 1, 1] } } },
+            { "name": "Bare", "position": [0.5, 0, 0] } ] })");
+    Engine::Object& inner = *box.FindObject("Inner");
+    Step();
+    ASSERT_TRUE(TryFitInParent(inner, {1, 0, 0}));
+    Step();
+    const Engine::Bounds fitted = inner.Get<Engine::Collider>().WorldBounds();
+    EXPECT_NEAR(glm::distance(fitted.Center, Engine::Vec3(10, 2, 0)), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(fitted.Size(), Engine::Vec3(9, 2, 2)), 0, 1e-4f);
+
+    Engine::Object& bare = *box.FindObject("Bare");
+    const Engine::Vec3 before = bare.LocalPosition();
+    EXPECT_FALSE(TryFitInParent(bare, {}));
+    EXPECT_FALSE(TryFitInParent(box, {}));  // The root has no parent renderer.
+    EXPECT_EQ(bare.LocalPosition(), before);
+}
