@@ -1,0 +1,139 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/ShopItem.h"
+#include "core/configs/Config.h"
+#include "core/configs/PresentationConfigs.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Template.h"
+
+namespace CodeBase {
+
+/// The ids of the numbered eases that records store: 0 to 31, where 0 is in-quad and 21 linear.
+inline constexpr int EaseInQuadId = 0;
+inline constexpr int EaseLinearId = 21;
+inline constexpr int LastEaseId = 31;
+
+struct ShopIDAssetsRefPair {
+    static void Describe(Engine::Fields<ShopIDAssetsRefPair>& fields) {
+        fields("ItemID", &ShopIDAssetsRefPair::ItemID)("Asset", &ShopIDAssetsRefPair::Asset);
+    }
+
+    eShopItem ItemID = eShopItem::None;
+    Engine::TemplateRef Asset;
+};
+
+class CharacterConfig final : public Config {
+public:
+    /// The follower of the body target; a frequency of 0 would never move.
+    struct DynamicsParams {
+        static void Describe(Engine::Fields<DynamicsParams>& fields) {
+            fields("Frequency", &DynamicsParams::Frequency)("Damping", &DynamicsParams::Damping)(
+                "InitialResponse", &DynamicsParams::InitialResponse);
+        }
+
+        float Frequency = 0;  ///< Cycles a second.
+        float Damping = 0;
+        float InitialResponse = 0;
+    };
+
+    static void Describe(Engine::Fields<CharacterConfig>& fields);
+    void Validate(const Engine::JsonReader& source) const;
+
+    float Angle() const { return _angle; }
+    float InitialSpeed() const { return _initialSpeed; }
+    int FinishMovementEasing() const { return _finishMovementEasing; }
+    int StartMovementEasing() const { return _startMovementEasing; }
+    const DynamicsParams& TargetBodySODParams() const { return _targetBodySODParams; }
+
+    std::shared_ptr<HighlightConfig> StiltAddHighlightConfig;
+    std::shared_ptr<HighlightConfig> StiltDropHighlightConfig;
+    float EqualizeInterval = 0.1f;  ///< Seconds, per side.
+    float EqualizeThreshold = 0.1f;
+    bool DieOnLastRearStiltBreak = false;
+    bool DieOnLastRearStiltBreakEndSequence = true;
+    std::vector<ShopIDAssetsRefPair> Characters;
+    ShopIDAssetsRefPair LockedDummyPreviewCharacter;
+    std::vector<ShopIDAssetsRefPair> Bots;
+
+private:
+    float _angle = 20;        ///< Degrees.
+    float _initialSpeed = 7;  ///< Before the speed upgrade.
+    int _finishMovementEasing = EaseLinearId;
+    int _startMovementEasing = EaseLinearId;
+    DynamicsParams _targetBodySODParams;
+};
+
+class StiltsConfig final : public Config {
+public:
+    static void Describe(Engine::Fields<StiltsConfig>& fields) {
+        fields("RefStiltPartTemplate", &StiltsConfig::RefStiltPartTemplate)("Stilts", &StiltsConfig::Stilts)(
+            "LockedBlackStilts", &StiltsConfig::LockedBlackStilts);
+    }
+
+    Engine::TemplateRef RefStiltPartTemplate;  ///< Its length is the default length of a part.
+    std::vector<ShopIDAssetsRefPair> Stilts;
+    ShopIDAssetsRefPair LockedBlackStilts;
+};
+
+/// Tunes the probe that lets a foot landing just beside ground still count.
+class NearMissRaycastProviderConfig final : public Config {
+public:
+    static void Describe(Engine::Fields<NearMissRaycastProviderConfig>& fields);
+    /// The probe walks in steps, so a step of 0 would never end.
+    void Validate(const Engine::JsonReader& source) const;
+
+    float SafeDistanceFail() const { return _safeDistanceFail; }
+    float SafeDistanceSuccess() const { return _safeDistanceSuccess; }
+    float Step() const { return _step; }
+    float SteepThreshold() const { return _steepThreshold; }
+    Engine::LayerMask OverrideHitMask() const { return _overrideHitMask; }
+    Engine::LayerMask OverrideCorrectMask() const { return _overrideCorrectMask; }
+
+private:
+    float _safeDistanceFail = 0.2f;
+    float _safeDistanceSuccess = 0.1f;
+    float _step = 0.03f;
+    float _steepThreshold = 0.4f;
+    Engine::LayerMask _overrideHitMask;
+    Engine::LayerMask _overrideCorrectMask;
+};
+
+class InputConfig final : public Config {
+public:
+    static void Describe(Engine::Fields<InputConfig>& fields);
+    void Validate(const Engine::JsonReader& source) const;
+
+    std::vector<int> UILayersIndices;  ///< Layers whose UI counts for the pointer-over-UI test.
+    float PointerMovedThreshold = 0.01f;
+    float SwipeMagnitudeThreshold = 2;
+    float SwipeCooldownTime = 0.3f;  ///< Seconds.
+    float Radius = 0.1f;             ///< Of the on-screen joystick.
+    float CamZ = 5;                  ///< Depth at which screen points become world points.
+    bool FixedInitialPosition = false;
+    float Smoothness = -1;  ///< Negative snaps.
+};
+
+class PlatformMoverConfig final : public Config {
+public:
+    static void Describe(Engine::Fields<PlatformMoverConfig>&) {}
+};
+
+/// The main colours of the number pickups that lower and raise the part count.
+class PickupsConfig final : public Config {
+public:
+    static void Describe(Engine::Fields<PickupsConfig>& fields) {
+        fields("RedGroundNumberPickup", &PickupsConfig::RedGroundNumberPickup)("GreenGroundNumberPickup",
+                                                                               &PickupsConfig::GreenGroundNumberPickup);
+    }
+
+    Engine::Color GreenColor() const { return GreenGroundNumberPickup; }
+    Engine::Color RedColor() const { return RedGroundNumberPickup; }
+
+    Engine::Color RedGroundNumberPickup;
+    Engine::Color GreenGroundNumberPickup;
+};
+
+}  // namespace CodeBase
