@@ -1,0 +1,79 @@
+#include "core/configs/LevelsConfig.h"
+
+#include <fmt/format.h>
+
+#include "ReadRecord.h"
+#include "core/configs/GameConfigs.h"
+#include "support/WorldTest.h"
+
+namespace CodeBase {
+namespace {
+
+using Testing::ReadRecord;
+
+class LevelsConfigTest : public Testing::WorldTest {
+protected:
+    /// Levels named by their biomes and types, such as "Town" or "Docks:Competition".
+    static std::shared_ptr<LevelsConfig> Levels(int first, std::vector<std::string> levels) {
+        std::string list;
+        for (const std::string& level : levels) {
+            const auto colon = level.find(':');
+            const std::string type = colon == std::string::npos ? "Normal" : level.substr(colon + 1);
+            list += fmt::format(R"({}{{"Biome": "{}", "LevelType": "{}"}})", list.empty() ? "" : ",",
+                                level.substr(0, colon), type);
+        }
+        return ReadRecord<LevelsConfig>(
+            fmt::format(R"({{"_firstRandomLevelNumber": {}, "_levels": [{}]}})", first, list));
+    }
+
+    static std::shared_ptr<LevelsConfig> TenLevels(int first) {
+        return Levels(first, std::vector<std::string>(10, "Town"));
+    }
+};
+
+TEST_F(LevelsConfigTest, AfterTheLastLevelTheRepeatingRangePlaysOverAndOver) {
+    const auto levels = TenLevels(4);
+    const std::pair<int, int> expected[] = {{1, 1}, {10, 10}, {11, 4}, {17, 10}, {18, 4}, {25, 4}};
+    for (const auto [number, position] : expected) EXPECT_EQ(levels->DebugGetCyclic(number), position) << number;
+
+    const auto whole = TenLevels(1);
+    EXPECT_EQ(whole->DebugGetCyclic(11), 1);
+    EXPECT_EQ(whole->DebugGetCyclic(20), 10);
+    EXPECT_EQ(&levels->GetLevelSafe(0), &levels->Levels().front());
+    EXPECT_EQ(&levels->GetLevelSafe(99), &levels->Levels().back());
+    EXPECT_EQ(levels->DebugGetCyclic(0), 10) << "a number below 1 never indexes before the list";
+}
+
+TEST_F(LevelsConfigTest, ABiomeRunSpansItsNeighbouringLevelsAndLevelOneAlwaysStartsOne) {
+    const auto levels = Levels(4, {"Docks", "Town", "Town", "Office", "Office", "Office"});
+    EXPECT_EQ(levels->GetFirstBiomeLevel(2), 1) << "level 1 is not compared";
+    EXPECT_EQ(levels->GetLastBiomeLevel(2), 3);
+    EXPECT_EQ(levels->GetFirstBiomeLevel(5), 4);
+    EXPECT_EQ(levels->GetLastBiomeLevel(5), 5 + 999) << "the repeating range is all Office";
+    EXPECT_EQ(levels->GetCountLevelsInBiome(3), 3);
+}
+
+TEST_F(LevelsConfigTest, CompetitionLevelsAreCountedUpToALevelAndTheirPrizesRepeat) {
+    const auto levels = Levels(1, {"Town", "Town:Competition", "Town", "Town:Competition"});
+    EXPECT_EQ(levels->GetCompetitionLevelsCountUntilLevel(1), 0);
+    EXPECT_EQ(levels->GetCompetitionLevelsCountUntilLevel(2), 1);
+    EXPECT_EQ(levels->GetCompetitionLevelsCountUntilLevel(100), 2);
+
+    const auto competition = ReadRecord<CompetitionConfig>(
+        R"({"CompetitionLevelsConfigs": [{"PrizeGems": 1}, {"PrizeGems": 2}, {"PrizeGems": 3}]})");
+    for (const int number : {1, 4, 7}) EXPECT_EQ(competition->GetLevelCyclic(number).PrizeGems, 1) << number;
+    EXPECT_EQ(competition->GetLevelCyclic(6).PrizeGems, 3);
+}
+
+TEST_F(LevelsConfigTest, DebugModeIsOnlyEverOnInADevelopmentBuild) {
+    const auto general = ReadRecord<GeneralConfig>(R"({"_debugMode": true})");
+#ifdef NDEBUG
+    EXPECT_FALSE(general->DebugMode());
+#else
+    EXPECT_TRUE(general->DebugMode());
+#endif
+    EXPECT_FALSE(ReadRecord<GeneralConfig>("{}")->DebugMode());
+}
+
+}  // namespace
+}  // namespace CodeBase
