@@ -37,6 +37,7 @@ TEST_F(ConfigsServiceTest, TheGamesRecordsAllLoadAndHandOutEveryUpgradeAndMissio
     EXPECT_EQ(plusLength->RemoteConfig, configs.GetConfig<RemoteConfig>());
     EXPECT_NE(configs.GetConfig<ShopConfig>()->GetItemConfigByID(eShopItem::Bob), nullptr);
     EXPECT_NE(configs.GetConfig<CharacterConfig>()->StiltAddHighlightConfig, nullptr);
+    EXPECT_EQ(configs.GetConfig<PickupsConfig>()->GreenColor(), Engine::Color::Parse("#3DC45A").value());
     EXPECT_TRUE(log.TakeErrors().empty());
 }
 

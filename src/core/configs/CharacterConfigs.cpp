@@ -58,4 +58,25 @@ void InputConfig::Validate(const Engine::JsonReader& source) const {
     source.Require(SwipeCooldownTime >= 0, "SwipeCooldownTime", "must not be negative");
 }
 
+namespace {
+
+/// "_Color", else "_TintColor", else "_ColorLight".
+Engine::Color MainColor(const Engine::Material& material) {
+    for (const char* name : {"_Color", "_TintColor"}) {
+        if (material.HasProperty(name)) return material.GetColor(name);
+    }
+    return material.GetColor("_ColorLight");
+}
+
+}  // namespace
+
+void PickupsConfig::Validate(const Engine::JsonReader& source) const {
+    source.Require(RedGroundNumberPickup != nullptr, "RedGroundNumberPickup", "must name a material");
+    source.Require(GreenGroundNumberPickup != nullptr, "GreenGroundNumberPickup", "must name a material");
+}
+
+Engine::Color PickupsConfig::GreenColor() const { return MainColor(*GreenGroundNumberPickup); }
+
+Engine::Color PickupsConfig::RedColor() const { return MainColor(*RedGroundNumberPickup); }
+
 }  // namespace CodeBase

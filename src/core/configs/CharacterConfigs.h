@@ -6,6 +6,7 @@
 #include "core/ShopItem.h"
 #include "core/configs/Config.h"
 #include "core/configs/PresentationConfigs.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Template.h"
 
@@ -121,19 +122,21 @@ public:
     static void Describe(Engine::Fields<PlatformMoverConfig>&) {}
 };
 
-/// The main colours of the number pickups that lower and raise the part count.
+/// The materials of the number pickups that lower and raise the part count.
 class PickupsConfig final : public Config {
 public:
     static void Describe(Engine::Fields<PickupsConfig>& fields) {
         fields("RedGroundNumberPickup", &PickupsConfig::RedGroundNumberPickup)("GreenGroundNumberPickup",
                                                                                &PickupsConfig::GreenGroundNumberPickup);
     }
+    void Validate(const Engine::JsonReader& source) const;
 
-    Engine::Color GreenColor() const { return GreenGroundNumberPickup; }
-    Engine::Color RedColor() const { return RedGroundNumberPickup; }
+    /// The main colour of each material.
+    Engine::Color GreenColor() const;
+    Engine::Color RedColor() const;
 
-    Engine::Color RedGroundNumberPickup;
-    Engine::Color GreenGroundNumberPickup;
+    std::shared_ptr<const Engine::Material> RedGroundNumberPickup;
+    std::shared_ptr<const Engine::Material> GreenGroundNumberPickup;
 };
 
 }  // namespace CodeBase
