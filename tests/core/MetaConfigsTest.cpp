@@ -87,9 +87,9 @@ TEST_F(MetaConfigsTest, ThePlusLengthOfferStaysHiddenWhenSwitchedOffAndAStepOfZe
     EXPECT_FALSE(off->IsPopupWindowNeedToBeShown(5));
 }
 
-TEST_F(MetaConfigsTest, AdsNameTheirPlacementsAndAnnounceBannerChanges) {
+TEST_F(MetaConfigsTest, AdsNameTheirPlacementsAndAnnounceTheBannerSwitch) {
     const auto ads = ReadRecord<AdsConfig>(
-        R"({"_rvIdsDictionary": {"_keys": ["PlusLengthButton"], "_values": ["plus"]}, "ShowBanner": false})");
+        R"({"_rvIdsDictionary": {"_keys": ["PlusLengthButton"], "_values": ["plus"]}, "ShowBanner": {"_value": false}})");
     std::string id;
     EXPECT_TRUE(ads->TryGetRVId(eRV::PlusLengthButton, id));
     EXPECT_EQ(id, "plus");
@@ -100,7 +100,7 @@ TEST_F(MetaConfigsTest, AdsNameTheirPlacementsAndAnnounceBannerChanges) {
     ads->ShowBanner.OnChanged.Add(&owner, [&seen](bool shown) { seen.push_back(shown); });
     ads->ShowBanner.SetValue(false);
     ads->ShowBanner.SetValue(true);
-    EXPECT_EQ(seen, std::vector<bool>{true});
+    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
 }
 
 }  // namespace

@@ -41,15 +41,6 @@ void NearMissRaycastProviderConfig::Validate(const Engine::JsonReader& source) c
     source.Require(_safeDistanceSuccess >= 0, "_safeDistanceSuccess", "must not be negative");
 }
 
-void InputConfig::Describe(Engine::Fields<InputConfig>& fields) {
-    fields("UILayersIndices", &InputConfig::UILayersIndices)(
-        "PointerMovedThreshold", &InputConfig::PointerMovedThreshold)("SwipeMagnitudeThreshold",
-                                                                      &InputConfig::SwipeMagnitudeThreshold)(
-        "SwipeCooldownTime", &InputConfig::SwipeCooldownTime)("Radius", &InputConfig::Radius)(
-        "CamZ", &InputConfig::CamZ)("FixedInitialPosition", &InputConfig::FixedInitialPosition)(
-        "Smoothness", &InputConfig::Smoothness);
-}
-
 void InputConfig::Validate(const Engine::JsonReader& source) const {
     for (const int layer : UILayersIndices) {
         source.Require(layer >= 0 && layer < 32, "UILayersIndices", "must hold layers from 0 to 31");

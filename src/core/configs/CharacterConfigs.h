@@ -6,6 +6,7 @@
 #include "core/ShopItem.h"
 #include "core/configs/Config.h"
 #include "core/configs/PresentationConfigs.h"
+#include "core/input/InputSettings.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Template.h"
@@ -102,19 +103,11 @@ private:
     Engine::LayerMask _overrideCorrectMask;
 };
 
-class InputConfig final : public Config {
+/// The input service's, the screen joystick's and the swipes' tuning, as the input side reads it.
+class InputConfig final : public Config, public InputSettings {
 public:
-    static void Describe(Engine::Fields<InputConfig>& fields);
+    static void Describe(Engine::Fields<InputConfig>& fields) { fields.Include<InputSettings>(); }
     void Validate(const Engine::JsonReader& source) const;
-
-    std::vector<int> UILayersIndices;  ///< Layers whose UI counts for the pointer-over-UI test.
-    float PointerMovedThreshold = 0.01f;
-    float SwipeMagnitudeThreshold = 2;
-    float SwipeCooldownTime = 0.3f;  ///< Seconds.
-    float Radius = 0.1f;             ///< Of the on-screen joystick.
-    float CamZ = 5;                  ///< Depth at which screen points become world points.
-    bool FixedInitialPosition = false;
-    float Smoothness = -1;  ///< Negative snaps.
 };
 
 class PlatformMoverConfig final : public Config {

@@ -10,6 +10,7 @@
 #include "core/ShopItem.h"
 #include "core/configs/Config.h"
 #include "core/configs/RemoteConfig.h"
+#include "core/progress/ReactiveProperty.h"
 #include "engine/base/Event.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
@@ -152,24 +153,6 @@ public:
     std::string GooglePlayLink;  ///< Opened by a rating of 4 or more.
 };
 
-/// A flag whose changes are announced.
-class ReactiveSwitch {
-public:
-    explicit ReactiveSwitch(bool value) : _value(value) {}
-
-    bool Value() const { return _value; }
-    void SetValue(bool value) {
-        if (value == _value) return;
-        _value = value;
-        OnChanged(value);
-    }
-
-    Engine::Event<bool> OnChanged;
-
-private:
-    bool _value;
-};
-
 class AdsConfig final : public Config {
 public:
     static void Describe(Engine::Fields<AdsConfig>& fields);
@@ -181,7 +164,7 @@ public:
     bool ShowGDPROptionInSettings = true;
     int UpgradeButtonRVsLimit = 5;
     float RVAvailabilityCheckInterval = 0.5f;  ///< Seconds.
-    ReactiveSwitch ShowBanner{true};           ///< Changed while the game runs; the ads follow it.
+    ReactiveBool ShowBanner{true};             ///< Changed while the game runs; the ads follow it.
     int MultipliersButtonRVFromLevel = 2;
 
 private:
@@ -189,13 +172,3 @@ private:
 };
 
 }  // namespace CodeBase
-
-namespace Engine {
-
-template <>
-struct Codec<CodeBase::ReactiveSwitch> {
-    static void Read(const JsonReader& source, CodeBase::ReactiveSwitch& value) { value.SetValue(source.Bool()); }
-    static void Write(JsonWriter& writer, const CodeBase::ReactiveSwitch& value) { writer.Bool(value.Value()); }
-};
-
-}  // namespace Engine
