@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/dynamics/SecondOrderDynamics.h"
 #include "core/ShopItem.h"
 #include "core/configs/Config.h"
 #include "core/configs/PresentationConfigs.h"
@@ -29,18 +30,6 @@ struct ShopIDAssetsRefPair {
 
 class CharacterConfig final : public Config {
 public:
-    /// The follower of the body target; a frequency of 0 would never move.
-    struct DynamicsParams {
-        static void Describe(Engine::Fields<DynamicsParams>& fields) {
-            fields("Frequency", &DynamicsParams::Frequency)("Damping", &DynamicsParams::Damping)(
-                "InitialResponse", &DynamicsParams::InitialResponse);
-        }
-
-        float Frequency = 0;  ///< Cycles a second.
-        float Damping = 0;
-        float InitialResponse = 0;
-    };
-
     static void Describe(Engine::Fields<CharacterConfig>& fields);
     void Validate(const Engine::JsonReader& source) const;
 
@@ -48,7 +37,7 @@ public:
     float InitialSpeed() const { return _initialSpeed; }
     int FinishMovementEasing() const { return _finishMovementEasing; }
     int StartMovementEasing() const { return _startMovementEasing; }
-    const DynamicsParams& TargetBodySODParams() const { return _targetBodySODParams; }
+    const SecondOrderDynamicsParams& TargetBodySODParams() const { return _targetBodySODParams; }
 
     std::shared_ptr<HighlightConfig> StiltAddHighlightConfig;
     std::shared_ptr<HighlightConfig> StiltDropHighlightConfig;
@@ -65,7 +54,7 @@ private:
     float _initialSpeed = 7;  ///< Before the speed upgrade.
     int _finishMovementEasing = EaseLinearId;
     int _startMovementEasing = EaseLinearId;
-    DynamicsParams _targetBodySODParams;
+    SecondOrderDynamicsParams _targetBodySODParams;  ///< A frequency of 0 would never move.
 };
 
 class StiltsConfig final : public Config {

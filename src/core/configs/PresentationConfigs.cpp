@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/math/MathExtensions.h"
 #include "engine/base/Math.h"
 
 namespace CodeBase {
@@ -122,8 +123,7 @@ void GridConfig::Validate(const Engine::JsonReader& source) const {
 }
 
 float GridConfig::Snap(float value, bool withOffset) const {
-    const float offset = withOffset ? OriginOffset : 0;
-    return std::round((value - offset) / Step) * Step + offset;
+    return MathExtensions::Snap(value, Step, withOffset ? OriginOffset : 0);
 }
 
 Engine::Vec3 GridConfig::Snap(Engine::Vec3 value, bool withOffset) const {
@@ -136,8 +136,7 @@ Engine::Vec3 GridConfig::GetClosestCellCenter(Engine::Vec3 position, Engine::Vec
     const auto offsetFor = [this](float extent) {
         return std::fmod(extent, 2.0f) == 0 ? OriginOffset + HalfStep() : OriginOffset;
     };
-    const auto snap = [this](float value, float offset) { return std::round((value - offset) / Step) * Step + offset; };
-    return {snap(position.x, offsetFor(size.x)), snap(position.y, OriginOffset), snap(position.z, offsetFor(size.z))};
+    return MathExtensions::Snap(position, Step, Engine::Vec3(offsetFor(size.x), OriginOffset, offsetFor(size.z)));
 }
 
 void JuiceAnimationsConfig::Describe(Engine::Fields<JuiceAnimationsConfig>& fields) {
