@@ -17,6 +17,7 @@ void RegisterCommonComponents(Engine::ComponentTypes& types) {
     types.Add<RemoveAllChildColliders>();
     types.Add<ScaleParentIndependent>();
     types.Add<RotateToCamera>();
+    types.Add<SetGameFPS>();
 }
 
 }  // namespace CodeBase

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Basics.h"
+#include "engine/platform/Device.h"
 
 namespace CodeBase {
 
@@ -31,6 +32,22 @@ private:
     void EveryFrame() override;
 
     Ref<Object> _camera;
+};
+
+/// Holds the game to a frame rate, and puts it back on the next frame when other code changes it.
+class SetGameFPS final : public Component {
+public:
+    static void Describe(Fields<SetGameFPS>& fields) { fields("_targetFPS", &SetGameFPS::_targetFPS); }
+
+    void Construct(Engine::Device& device) { _device = &device; }
+
+private:
+    void WhenCreated() override { Apply(); }
+    void EveryFrame() override { Apply(); }
+    void Apply() const { _device->SetTargetFrameRate(_targetFPS); }
+
+    int _targetFPS = 60;
+    Engine::Device* _device = nullptr;
 };
 
 }  // namespace CodeBase

@@ -62,6 +62,7 @@ Application::Application(Options options) : _options(std::move(options)) {
     screen.Width = _options.Width;
     screen.Height = _options.Height;
     _device = &_world->AddSystem<Device>(_options.Region);
+    _device->SetTargetFrameRate(_options.FramesPerSecond);
     _world->AddSystem<Links>(_options.OpensLinks);
     _world->AddSystem<Report>();
     _world->AddSystem<Store>(_options.DataFolder);
@@ -108,8 +109,15 @@ Application::~Application() {
 }
 
 void Application::Run() {
-    FrameLimiter limiter(_options.FramesPerSecond);
-    while (!IsQuitting()) Frame(limiter.WaitForNextFrame());
+    int framesPerSecond = _device->TargetFrameRate();
+    FrameLimiter limiter(framesPerSecond);
+    while (!IsQuitting()) {
+        if (_device->TargetFrameRate() != framesPerSecond) {
+            framesPerSecond = _device->TargetFrameRate();
+            limiter.SetFramesPerSecond(framesPerSecond);
+        }
+        Frame(limiter.WaitForNextFrame());
+    }
 }
 
 void Application::Step() { Frame(1.0 / _options.FramesPerSecond); }

@@ -25,6 +25,11 @@ public:
     bool HasFocus() const { return _hasFocus; }
     bool IsQuitting() const { return _isQuitting; }
 
+    /// Frames a second that the game aims at in real time; zero or less is as many as it can. Scripted play keeps
+    /// its fixed step whatever this says, so that one script gives one result.
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+
     // For the application's use.
     void SetFocus(bool hasFocus);
     void RequestQuit();
@@ -40,6 +45,7 @@ private:
     std::string _region;
     bool _hasFocus = true;
     bool _isQuitting = false;
+    int _targetFrameRate = 60;
 };
 
 }  // namespace Engine

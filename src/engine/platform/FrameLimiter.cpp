@@ -5,8 +5,13 @@
 namespace Engine {
 
 FrameLimiter::FrameLimiter(int framesPerSecond) : _due(Clock::now()), _last(_due) {
-    if (framesPerSecond > 0)
-        _period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
+    SetFramesPerSecond(framesPerSecond);
+}
+
+void FrameLimiter::SetFramesPerSecond(int framesPerSecond) {
+    _period = framesPerSecond > 0
+                  ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond))
+                  : Clock::duration::zero();
 }
 
 double FrameLimiter::WaitForNextFrame() {

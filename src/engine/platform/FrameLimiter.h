@@ -12,6 +12,9 @@ public:
     /// Zero or less leaves the loop uncapped.
     explicit FrameLimiter(int framesPerSecond);
 
+    /// Takes effect from the next frame.
+    void SetFramesPerSecond(int framesPerSecond);
+
     /// Sleeps until the next frame is due and returns the seconds since the last call, sleep included.
     double WaitForNextFrame();
 

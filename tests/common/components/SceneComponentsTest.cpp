@@ -101,3 +101,12 @@ TEST_F(SceneComponentsTest, KeepsItsWorldScaleAndFacesTheCamera) {
 }
 
 }  // namespace
+
+TEST_F(SceneComponentsTest, SetGameFPSHoldsTheFrameRateItWasGiven) {
+    Engine::Device& device = world.AddSystem<Engine::Device>("US");
+    Spawn(R"({ "components": { "SetGameFPS": { "_targetFPS": 30 } } })");
+    EXPECT_EQ(device.TargetFrameRate(), 30);
+    device.SetTargetFrameRate(120);
+    Step();
+    EXPECT_EQ(device.TargetFrameRate(), 30);
+}
