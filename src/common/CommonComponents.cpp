@@ -18,6 +18,7 @@ void RegisterCommonComponents(Engine::ComponentTypes& types) {
     types.Add<ScaleParentIndependent>();
     types.Add<RotateToCamera>();
     types.Add<SetGameFPS>();
+    types.Add<ParticlesOnTopOfTheMeshConstraint>();
 }
 
 }  // namespace CodeBase

@@ -1,5 +1,6 @@
 #include "common/components/SceneComponents.h"
 
+#include "common/scene/BoundsExtensions.h"
 #include "engine/render/Camera.h"
 
 namespace CodeBase {
@@ -29,6 +30,31 @@ void RotateToCamera::WhenEnabled() {
 
 void RotateToCamera::EveryFrame() {
     if (_camera) Self().SetRotation(_camera->Rotation());
+}
+
+void ParticlesOnTopOfTheMeshConstraint::Describe(Fields<ParticlesOnTopOfTheMeshConstraint>& fields) {
+    fields("_source", &ParticlesOnTopOfTheMeshConstraint::_source)(
+        "_swizzleChannels", &ParticlesOnTopOfTheMeshConstraint::_swizzleChannels)(
+        "_scaleMultiplier", &ParticlesOnTopOfTheMeshConstraint::_scaleMultiplier)(
+        "_updateInPlaymode", &ParticlesOnTopOfTheMeshConstraint::_updateInPlaymode);
+}
+
+void ParticlesOnTopOfTheMeshConstraint::Validate(const Engine::JsonReader& source) const {
+    source.Require(_swizzleChannels.size() == 3, "_swizzleChannels", "must hold three channels");
+}
+
+void ParticlesOnTopOfTheMeshConstraint::WhenCreated() { _particleSystem = Find<Engine::ParticleSystem>(); }
+
+void ParticlesOnTopOfTheMeshConstraint::EveryFrame() {
+    if (!_source) return;
+    Self().SetPosition(BoundsExtensions::GetFaceCenterY(_source->WorldBounds()));
+    // The running game sizes the shape only when asked to; there is no editor to do it beforehand.
+    if (!_updateInPlaymode || !_particleSystem) return;
+    const Vec3 scale = _source->Self().LossyScale();
+    const auto channel = [&scale](int pick) { return pick >= 1 && pick <= 3 ? scale[pick - 1] : 0.0f; };
+    _particleSystem->Shape.Scale =
+        Vec3(channel(_swizzleChannels[0]), channel(_swizzleChannels[1]), channel(_swizzleChannels[2])) *
+        _scaleMultiplier;
 }
 
 }  // namespace CodeBase

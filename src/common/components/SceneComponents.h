@@ -1,7 +1,9 @@
 #pragma once
 
 #include "common/Basics.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Renderer.h"
 
 namespace CodeBase {
 
@@ -32,6 +34,24 @@ private:
     void EveryFrame() override;
 
     Ref<Object> _camera;
+};
+
+/// Keeps a particle emitter on the middle of the top face of a renderer's bounds and, when asked to, sizes the
+/// emitter's shape to the renderer's world scale.
+class ParticlesOnTopOfTheMeshConstraint final : public Component {
+public:
+    static void Describe(Fields<ParticlesOnTopOfTheMeshConstraint>& fields);
+    void Validate(const Engine::JsonReader& source) const;
+
+private:
+    void WhenCreated() override;
+    void EveryFrame() override;
+
+    Ref<Engine::Renderer> _source;
+    std::vector<int> _swizzleChannels{1, 2, 3};  ///< 1, 2 and 3 pick x, y and z of the scale; anything else is 0.
+    Vec3 _scaleMultiplier{1};
+    bool _updateInPlaymode = false;
+    Ref<Engine::ParticleSystem> _particleSystem;
 };
 
 /// Holds the game to a frame rate, and puts it back on the next frame when other code changes it.

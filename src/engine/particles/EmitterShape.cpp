@@ -49,8 +49,8 @@ EmitterShape::Spawn Unshaped(const EmitterShape& shape, Random& random) {
 void EmitterShape::Describe(Fields<EmitterShape>& fields) {
     fields("Kind", &EmitterShape::Kind)("Radius", &EmitterShape::Radius)(
         "RadiusThickness", &EmitterShape::RadiusThickness)("Angle", &EmitterShape::Angle)("Size", &EmitterShape::Size)(
-        "Offset", &EmitterShape::Offset)("Rotation", &EmitterShape::Rotation)("RandomizeDirection",
-                                                                              &EmitterShape::RandomizeDirection);
+        "Offset", &EmitterShape::Offset)("Scale", &EmitterShape::Scale)("Rotation", &EmitterShape::Rotation)(
+        "RandomizeDirection", &EmitterShape::RandomizeDirection);
 }
 
 void EmitterShape::Validate(const JsonReader& source) const {
@@ -66,7 +66,7 @@ EmitterShape::Spawn EmitterShape::Draw(Random& random) const {
         const Vec3 blended = LerpUnclamped(spawn.Direction, random.OnUnitSphere(), RandomizeDirection);
         spawn.Direction = glm::length(blended) > 1e-6f ? Normalized(blended) : spawn.Direction;
     }
-    return {Rotation * spawn.Position + Offset, Rotation * spawn.Direction};
+    return {Rotation * (spawn.Position * Scale) + Offset, Rotation * spawn.Direction};
 }
 
 }  // namespace Engine

@@ -29,6 +29,7 @@ public:
     float Angle = 25;           ///< Degrees off the cone's axis at its rim.
     Vec3 Size{1};               ///< Of a box.
     Vec3 Offset{0};
+    Vec3 Scale{1};  ///< Stretches where particles are born, not the way they go.
     Quat Rotation;
     float RandomizeDirection = 0;  ///< 0 keeps the shape's direction, 1 is any direction.
 };

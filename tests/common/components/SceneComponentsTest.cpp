@@ -110,3 +110,17 @@ TEST_F(SceneComponentsTest, SetGameFPSHoldsTheFrameRateItWasGiven) {
     Step();
     EXPECT_EQ(device.TargetFrameRate(), 30);
 }
+
+TEST_F(SceneComponentsTest, AnEmitterStaysOnTopOfItsMeshAndTakesItsScale) {
+    Object& root = Spawn(R"({ "children": [
+        { "name": "Block", "position": [3, 1, 0], "scale": [2, 4, 6],
+          "components": { "MeshShape": { "Kind": "Box" }, "MeshRenderer": {} } },
+        { "name": "Sparks", "components": {
+            "ParticleSystem": {},
+            "ParticlesOnTopOfTheMeshConstraint": { "_source": "Block", "_swizzleChannels": [3, 1, 9],
+                                                   "_scaleMultiplier": [1, 0.5, 1], "_updateInPlaymode": true } } } ] })");
+    Step();
+    const Object& sparks = *root.FindObject("Sparks");
+    EXPECT_NEAR(glm::distance(sparks.Position(), Engine::Vec3(3, 3, 0)), 0, 1e-4f);
+    EXPECT_EQ(sparks.Get<Engine::ParticleSystem>().Shape.Scale, Engine::Vec3(6, 1, 0));
+}
