@@ -21,9 +21,6 @@ namespace Engine {
 
 namespace {
 
-/// How far shadows reach from the camera when the game has not said.
-constexpr float DefaultShadowDistance = 40;
-
 /// Sorts keeping the order of equals; std::stable_sort warns in this standard library.
 template <class T, class Before>
 void StableSort(std::vector<T>& items, Before before) {
@@ -174,7 +171,7 @@ void Graphics::DrawCamera(Camera& camera) {
     light.ShadowSoftness = air.ShadowSoftness;
 
     // The shadow map covers a box around the middle of what the camera sees nearby, and only what casts.
-    const float reach = std::max(1.0f, Globals.FindFloat("_GlobalShadowDistance").value_or(DefaultShadowDistance));
+    const float reach = std::max(1.0f, Globals.FindFloat("_GlobalShadowDistance").value_or(ShadowDistance));
     const Vec3 focus = light.Eye + camera.Self().Forward() * (reach * 0.5f);
     const float radius = reach * 0.6f;
     const Mat4 lightView =

@@ -52,6 +52,8 @@ public:
     std::vector<const CanvasMesh*> CanvasMeshes;
     /// Values that every material sees, such as "_GlobalShadowDistance": how far from the camera shadows reach.
     PropertyBlock Globals;
+    /// How far from the camera shadows reach when `Globals` says nothing of it; the quality setting of shadows.
+    float ShadowDistance = 40;
 
 private:
     void DrawFrame(unsigned target, int width, int height, const std::vector<Camera*>& cameras, bool withCanvases);
