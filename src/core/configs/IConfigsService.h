@@ -12,6 +12,18 @@
 
 namespace CodeBase {
 
+/// The loaded records that are a T (T or derived from it), in load order; made on first use of the type.
+template <class T>
+struct ConfigsRegistry {
+    std::vector<std::shared_ptr<T>> Configs;
+};
+
+/// The loaded records that are a TConfig, by id; made on first use of the type.
+template <class TConfig, class TId>
+struct ConfigsRegistryWithID {
+    std::map<TId, std::shared_ptr<TConfig>> Configs;
+};
+
 /// Hands out the configuration records, all loaded at the start, by type or by type and id.
 class IConfigsService {
 public:
@@ -29,13 +41,13 @@ public:
     const std::vector<std::shared_ptr<T>>& GetConfigs() {
         std::shared_ptr<void>& cache = _byType[Engine::TypeKey::Of<T>()];
         if (!cache) {
-            auto configs = std::make_shared<std::vector<std::shared_ptr<T>>>();
+            auto registry = std::make_shared<ConfigsRegistry<T>>();
             for (const std::shared_ptr<Config>& config : AllConfigs()) {
-                if (auto typed = std::dynamic_pointer_cast<T>(config)) configs->push_back(std::move(typed));
+                if (auto typed = std::dynamic_pointer_cast<T>(config)) registry->Configs.push_back(std::move(typed));
             }
-            cache = configs;
+            cache = registry;
         }
-        const auto& configs = *std::static_pointer_cast<std::vector<std::shared_ptr<T>>>(cache);
+        const auto& configs = std::static_pointer_cast<ConfigsRegistry<T>>(cache)->Configs;
         if (configs.empty()) Engine::Log::Error("No T config found.");
         return configs;
     }
@@ -43,15 +55,18 @@ public:
     /// The record of type TConfig whose `ID()` is `id`, or null with an error logged.
     template <class TConfig, class TId>
     std::shared_ptr<TConfig> GetConfig(TId id) {
-        std::shared_ptr<void>& cache = _byId[Engine::TypeKey::Of<TConfig>()];
+        using Registry = ConfigsRegistryWithID<TConfig, TId>;
+        std::shared_ptr<void>& cache = _byId[Engine::TypeKey::Of<Registry>()];
         if (!cache) {
-            auto configs = std::make_shared<std::map<TId, std::shared_ptr<TConfig>>>();
+            auto registry = std::make_shared<Registry>();
             for (const std::shared_ptr<Config>& config : AllConfigs()) {
-                if (auto typed = std::dynamic_pointer_cast<TConfig>(config)) configs->try_emplace(typed->ID(), typed);
+                if (auto typed = std::dynamic_pointer_cast<TConfig>(config)) {
+                    registry->Configs.try_emplace(typed->ID(), typed);
+                }
             }
-            cache = configs;
+            cache = registry;
         }
-        const auto& configs = *std::static_pointer_cast<std::map<TId, std::shared_ptr<TConfig>>>(cache);
+        const auto& configs = std::static_pointer_cast<Registry>(cache)->Configs;
         if (const auto found = configs.find(id); found != configs.end()) return found->second;
         Engine::Log::Error("No {} config with id {} found.", "TConfig", IdText(id));
         return nullptr;
@@ -70,8 +85,9 @@ private:
         }
     }
 
-    std::map<Engine::TypeKey, std::shared_ptr<void>> _byType;  ///< Of lists, filled on first use of a type.
-    std::map<Engine::TypeKey, std::shared_ptr<void>> _byId;    ///< Of maps from id to record.
+    /// The registries of this service's records: each game has its own, so nothing outlives the records.
+    std::map<Engine::TypeKey, std::shared_ptr<void>> _byType;
+    std::map<Engine::TypeKey, std::shared_ptr<void>> _byId;
 };
 
 }  // namespace CodeBase
