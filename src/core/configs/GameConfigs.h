@@ -97,6 +97,11 @@ struct AnalyticsCustomEventConfig {
     std::string Message;
 };
 
+using AnalyticsProgressionEventsConfigsDictionary =
+    SerializableDictionary<eAnalyticsProgressionEvent, AnalyticsProgressionEventConfig>;
+using AnalyticsCustomEventsConfigsDictionary =
+    SerializableDictionary<eAnalyticsCustomEvent, AnalyticsCustomEventConfig>;
+
 class AnalyticsConfig final : public Config {
 public:
     static void Describe(Engine::Fields<AnalyticsConfig>& fields) {
@@ -113,8 +118,8 @@ public:
     }
 
 private:
-    SerializableDictionary<eAnalyticsProgressionEvent, AnalyticsProgressionEventConfig> _progressionEventsConfigs;
-    SerializableDictionary<eAnalyticsCustomEvent, AnalyticsCustomEventConfig> _customEventsConfigs;
+    AnalyticsProgressionEventsConfigsDictionary _progressionEventsConfigs;
+    AnalyticsCustomEventsConfigsDictionary _customEventsConfigs;
 };
 
 }  // namespace CodeBase

@@ -153,6 +153,8 @@ public:
     std::string GooglePlayLink;  ///< Opened by a rating of 4 or more.
 };
 
+using RVIdsDictionary = SerializableDictionary<eRV, std::string>;
+
 class AdsConfig final : public Config {
 public:
     static void Describe(Engine::Fields<AdsConfig>& fields);
@@ -168,7 +170,7 @@ public:
     int MultipliersButtonRVFromLevel = 2;
 
 private:
-    SerializableDictionary<eRV, std::string> _rvIdsDictionary;
+    RVIdsDictionary _rvIdsDictionary;
 };
 
 }  // namespace CodeBase

@@ -66,6 +66,8 @@ private:
 };
 
 /// The remotely tunable values by id. Readers get the fetched value once one has arrived, else the default.
+using RemoteValuesDictionary = SerializableDictionary<eRemoteValueID, RemoveValueConfig>;
+
 class RemoteConfig final : public Config {
 public:
     static void Describe(Engine::Fields<RemoteConfig>& fields) {
@@ -75,9 +77,7 @@ public:
     /// Every id that the game reads has an entry of the type it is read as.
     void Validate(const Engine::JsonReader& source) const;
 
-    const SerializableDictionary<eRemoteValueID, RemoveValueConfig>& ValuesConfigs() const {
-        return _remoteValuesConfigs;
-    }
+    const RemoteValuesDictionary& ValuesConfigs() const { return _remoteValuesConfigs; }
 
     /// An `Engine::Error` for an id without an entry.
     const RemoveValueConfig& GetRemoteValue(eRemoteValueID id) const { return _remoteValuesConfigs[id]; }
@@ -93,7 +93,7 @@ public:
     bool OverrideHalvoroDefaultValue = false;
 
 private:
-    SerializableDictionary<eRemoteValueID, RemoveValueConfig> _remoteValuesConfigs;
+    RemoteValuesDictionary _remoteValuesConfigs;
 };
 
 }  // namespace CodeBase
