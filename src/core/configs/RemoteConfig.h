@@ -65,9 +65,9 @@ private:
     mutable double _doubleValue = 0;
 };
 
-/// The remotely tunable values by id. Readers get the fetched value once one has arrived, else the default.
 using RemoteValuesDictionary = SerializableDictionary<eRemoteValueID, RemoveValueConfig>;
 
+/// The remotely tunable values by id. Readers get the fetched value once one has arrived, else the default.
 class RemoteConfig final : public Config {
 public:
     static void Describe(Engine::Fields<RemoteConfig>& fields) {
