@@ -77,3 +77,35 @@ TEST_F(LevelsConfigTest, DebugModeIsOnlyEverOnInADevelopmentBuild) {
 
 }  // namespace
 }  // namespace CodeBase
+
+namespace CodeBase {
+namespace {
+
+std::vector<CodeBase::eBiome> BiomesOf(const CodeBase::LevelsConfig& config) {
+    std::vector<CodeBase::eBiome> biomes;
+    for (const CodeBase::LevelConfig& level : config.Levels()) biomes.push_back(level.Biome);
+    return biomes;
+}
+
+TEST_F(LevelsConfigTest, TheEditingAidsMoveSwapAndCountLevels) {
+    using enum CodeBase::eBiome;
+    const auto config = Levels(1, {"Town", "Beach", "Beach:Bonus", "Docks", "Town:Competition"});
+    EXPECT_EQ(config->EditorCountBiomes(), 3);
+    EXPECT_EQ(config->EditorCountLevelsInBiome(Beach), 2);
+
+    config->EditorMoveLevelsRange(2, 3, 3);  // Beach, Beach after Town and Docks.
+    EXPECT_EQ(BiomesOf(*config), (std::vector{Town, Docks, Beach, Beach, Town}));
+    config->EditorSwapTwoLevels(1, 99);  // Clamped to the last.
+    EXPECT_EQ(BiomesOf(*config), (std::vector{Town, Docks, Beach, Beach, Town}));
+    config->EditorSwapTwoLevels(2, 3);
+    EXPECT_EQ(BiomesOf(*config), (std::vector{Town, Beach, Docks, Beach, Town}));
+
+    const Engine::Color white = Engine::Color::White();
+    EXPECT_EQ(config->EditorLevelItemColor(1, white), white);  // Normal keeps the default.
+    const Engine::Color bonus = config->EditorLevelItemColor(3, white);
+    EXPECT_FLOAT_EQ(bonus.R, 0.9f);
+    EXPECT_FLOAT_EQ(bonus.G, 0.84f);
+}
+
+}  // namespace
+}  // namespace CodeBase

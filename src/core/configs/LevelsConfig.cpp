@@ -72,4 +72,48 @@ int LevelsConfig::GetCompetitionLevelsCountUntilLevel(int levelNumber) const {
     return count;
 }
 
+void LevelsConfig::EditorMoveLevelsRange(int numberFrom, int numberTo, int toNumberInList) {
+    if (_levels.empty()) return;
+    const int count = static_cast<int>(_levels.size());
+    const int from = std::clamp(std::min(numberFrom, numberTo), 1, count) - 1;
+    const int to = std::clamp(std::max(numberFrom, numberTo), 1, count);
+    const std::vector<LevelConfig> moved(_levels.begin() + from, _levels.begin() + to);
+    _levels.erase(_levels.begin() + from, _levels.begin() + to);
+    const int at = std::clamp(toNumberInList, 1, static_cast<int>(_levels.size()) + 1) - 1;
+    _levels.insert(_levels.begin() + at, moved.begin(), moved.end());
+}
+
+void LevelsConfig::EditorSwapTwoLevels(int firstNumber, int secondNumber) {
+    if (_levels.empty()) return;
+    const int last = static_cast<int>(_levels.size());
+    std::swap(_levels[std::clamp(firstNumber, 1, last) - 1], _levels[std::clamp(secondNumber, 1, last) - 1]);
+}
+
+int LevelsConfig::EditorCountLevelsInBiome(eBiome biome) const {
+    return static_cast<int>(std::ranges::count(_levels, biome, &LevelConfig::Biome));
+}
+
+int LevelsConfig::EditorCountBiomes() const {
+    std::vector<eBiome> biomes;
+    for (const LevelConfig& level : _levels) {
+        if (std::ranges::find(biomes, level.Biome) == biomes.end()) biomes.push_back(level.Biome);
+    }
+    return static_cast<int>(biomes.size());
+}
+
+Engine::Color LevelsConfig::EditorLevelItemColor(int index, Engine::Color defaultColor) const {
+    if (index < 0 || index >= static_cast<int>(_levels.size())) return defaultColor;
+    const auto target = [&]() -> Engine::Color {
+        switch (_levels[index].LevelType) {
+            case eLevelTypes::Bonus: return {0.5f, 0.2f, 1, 1};
+            case eLevelTypes::Boss: return {1, 0.2f, 0.2f, 1};
+            case eLevelTypes::Secret: return {0.6f, 0.5f, 1, 1};
+            case eLevelTypes::Hard: return {0.1f, 0.1f, 0.8f, 1};
+            case eLevelTypes::Competition: return {1, 0.3f, 0.35f, 1};
+            default: return defaultColor;
+        }
+    }();
+    return defaultColor + (target - defaultColor) * 0.2f;
+}
+
 }  // namespace CodeBase

@@ -62,6 +62,16 @@ public:
     /// The competition levels among the first `levelNumber` entries.
     int GetCompetitionLevelsCountUntilLevel(int levelNumber) const;
 
+    // Editing aids: level numbers count from 1 and are clamped to the list.
+    /// Moves levels `numberFrom`..`numberTo` so that they start at position `toNumberInList` of what remains.
+    void EditorMoveLevelsRange(int numberFrom, int numberTo, int toNumberInList);
+    void EditorSwapTwoLevels(int firstNumber, int secondNumber);
+    int EditorCountLevelsInBiome(eBiome biome) const;
+    /// The number of different biomes in the list.
+    int EditorCountBiomes() const;
+    /// `defaultColor` moved a fifth of the way to the colour of the level's type.
+    Engine::Color EditorLevelItemColor(int index, Engine::Color defaultColor) const;
+
 private:
     int CyclicIndex(int number) const;
 

@@ -264,6 +264,13 @@ class FlagsConfig final : public Config {
 public:
     static void Describe(Engine::Fields<FlagsConfig>& fields) { fields("Flags", &FlagsConfig::Flags); }
 
+    /// An editing aid: removes the empty entries, from the last to the first.
+    void EditorClearMissing() {
+        for (std::size_t i = Flags.size(); i-- > 0;) {
+            if (!Flags[i]) Flags.erase(Flags.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+
     std::vector<Engine::AssetRef<Engine::Texture>> Flags;
 };
 
