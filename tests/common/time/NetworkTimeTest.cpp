@@ -2,14 +2,9 @@
 
 #include "common/time/DateTimeExtensions.h"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <httplib.h>
 #include <chrono>
-#include <thread>
 
+#include "support/LoopbackServer.h"
 #include "support/WorldTest.h"
 
 namespace CodeBase {
@@ -38,54 +33,21 @@ TEST(HttpDateTest, ReadsOnlyExactDateHeaders) {
     }
 }
 
-/// A web server on the loopback interface that outlives the world, and a socket that accepts and never answers.
-class LoopbackServer {
-protected:
-    LoopbackServer() {
-        _server.set_tcp_nodelay(true);
-        const auto answer = [](const char* date) {
-            return [date](const httplib::Request&, httplib::Response& response) {
-                if (date) response.set_header("Date", date);
-                response.set_content("home", "text/plain");
-            };
+void Answers(httplib::Server& server) {
+    const auto answer = [](const char* date) {
+        return [date](const httplib::Request&, httplib::Response& response) {
+            if (date) response.set_header("Date", date);
+            response.set_content("home", "text/plain");
         };
-        _server.Get("/good", answer("Tue, 05 Mar 2024 14:07:09 GMT"));
-        _server.Get("/missing", answer(nullptr));
-        _server.Get("/malformed", answer("Tue, 05 Mar 2024 14:07:09 +0000"));
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    server.Get("/good", answer("Tue, 05 Mar 2024 14:07:09 GMT"));
+    server.Get("/missing", answer(nullptr));
+    server.Get("/malformed", answer("Tue, 05 Mar 2024 14:07:09 +0000"));
+}
 
-        _silent = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        const bool isListening = bind(_silent, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
-                                 listen(_silent, 4) == 0 &&
-                                 getsockname(_silent, reinterpret_cast<sockaddr*>(&address), &size) == 0;
-        if (!isListening) throw std::runtime_error("Cannot open the silent server");
-        _silentPort = ntohs(address.sin_port);
-    }
-
-    ~LoopbackServer() {
-        close(_silent);
-        _server.stop();
-        _thread.join();
-    }
-
-    std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", _port, path); }
-    std::string SilentUrl() const { return fmt::format("http://127.0.0.1:{}/", _silentPort); }
-
-private:
-    httplib::Server _server;
-    std::thread _thread;
-    int _port = 0;
-    int _silent = -1;
-    int _silentPort = 0;
-};
-
-class NetworkTimeTest : protected LoopbackServer, public Testing::WorldTest {
+class NetworkTimeTest : protected Testing::LoopbackServer, public Testing::WorldTest {
 protected:
-    NetworkTimeTest() : http(world.AddSystem<Engine::Http>()), owner(NewObject("Boot")) {
+    NetworkTimeTest() : LoopbackServer(Answers), http(world.AddSystem<Engine::Http>()), owner(NewObject("Boot")) {
         world.FrameClock().SetUtcNow(Engine::Clock::Date(std::chrono::hours(24 * 365 * 30)));
     }
 

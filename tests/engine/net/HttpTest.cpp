@@ -1,13 +1,8 @@
 #include "engine/net/Http.h"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <httplib.h>
 #include <chrono>
-#include <thread>
 
+#include "support/LoopbackServer.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -15,54 +10,22 @@ namespace {
 using namespace Engine;
 using testing::HasSubstr;
 
-/// A web server on the loopback interface, which outlives the world, so that curl is cleaned up before it stops.
-class LoopbackServer {
+void Answers(httplib::Server& server) {
+    server.Get("/hello", [](const httplib::Request&, httplib::Response& response) {
+        response.set_header("Date", "Tue, 05 Mar 2024 14:07:09 GMT");
+        response.set_header("X-Twice", "one");
+        response.set_header("X-Twice", "two");
+        response.set_content("DE", "text/plain");
+    });
+    server.Get("/to-a-file", [](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("file:///etc/passwd");
+    });
+}
+
+class HttpTest : protected Testing::LoopbackServer, public Testing::WorldTest {
 protected:
-    LoopbackServer() {
-        _server.set_tcp_nodelay(true);
-        _server.Get("/hello", [](const httplib::Request&, httplib::Response& response) {
-            response.set_header("Date", "Tue, 05 Mar 2024 14:07:09 GMT");
-            response.set_header("X-Twice", "one");
-            response.set_header("X-Twice", "two");
-            response.set_content("DE", "text/plain");
-        });
-        _server.Get("/to-a-file", [](const httplib::Request&, httplib::Response& response) {
-            response.set_redirect("file:///etc/passwd");
-        });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    HttpTest() : LoopbackServer(Answers) {}
 
-        // Accepts connections into its backlog and never answers.
-        _silent = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        const bool isListening = bind(_silent, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
-                                 listen(_silent, 4) == 0 &&
-                                 getsockname(_silent, reinterpret_cast<sockaddr*>(&address), &size) == 0;
-        if (!isListening) throw std::runtime_error("Cannot open the silent server");
-        _silentPort = ntohs(address.sin_port);
-    }
-
-    ~LoopbackServer() {
-        close(_silent);
-        _server.stop();
-        _thread.join();
-    }
-
-    std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", _port, path); }
-    std::string SilentUrl() const { return fmt::format("http://127.0.0.1:{}/", _silentPort); }
-
-private:
-    httplib::Server _server;
-    std::thread _thread;
-    int _port = 0;
-    int _silent = -1;
-    int _silentPort = 0;
-};
-
-class HttpTest : protected LoopbackServer, public Testing::WorldTest {
-protected:
     Http& TheHttp() {
         if (Http* http = world.Services().TryResolve<Http>()) return *http;
         return world.AddSystem<Http>();
