@@ -7,6 +7,7 @@
 #include "common/Currency.h"
 #include "common/serialization/SerializableDictionary.h"
 #include "core/Levels.h"
+#include "core/RV.h"
 #include "core/ShopItem.h"
 #include "core/configs/Config.h"
 #include "core/configs/RemoteConfig.h"
@@ -18,10 +19,6 @@
 namespace CodeBase {
 
 ENGINE_ENUM(eDailyRewardType, None = 0, Currency = 1, Skin = 2, SecondarySkin = 3);
-/// The rewarded-video placements.
-ENGINE_ENUM(eRV, None = 0, UpgradeButtonLength = 1, UpgradeButtonSpeed = 2, UpgradeButtonIncome = 3,
-            CompletedMenuMultiplierButton = 4, FailedMenuMultiplierButton = 5, UnlockSkinNowButton = 6,
-            ShopRVSkinButton = 7, ShopAddMoneyButton = 8, PlusLengthButton = 9);
 ENGINE_ENUM(eNotifications, None = 0, StretchThoseStilts = 2, CrushYourPreviousRecord = 3, UnlockNewLevels = 4,
             NewChallengesAwait = 5, Lava = 6, Acid = 7, ZipLine = 8);
 
