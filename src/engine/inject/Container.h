@@ -87,10 +87,13 @@ public:
         return CreateWith<T>();
     }
 
-    /// Calls `target.Construct`, if there is one, with its arguments resolved.
+    /// Calls `target.Construct`, if there is one that returns nothing, with its arguments resolved. One that returns
+    /// a task is asynchronous, and belongs to whoever awaits it.
     template <class T>
     void Inject(T& target) {
-        if constexpr (requires { &T::Construct; }) Call(target, &T::Construct);
+        if constexpr (requires { &T::Construct; }) {
+            if constexpr (ReturnsNothing(&T::Construct)) Call(target, &T::Construct);
+        }
     }
 
     void Tick();
@@ -126,6 +129,11 @@ private:
         } else {
             static_assert(sizeof(T) == 0, "A service must be concrete, with a public constructor taking references");
         }
+    }
+
+    template <class Owner, class Result, class... Contracts>
+    static constexpr bool ReturnsNothing(Result (Owner::*)(Contracts&...)) {
+        return std::is_void_v<Result>;
     }
 
     template <class T, class Owner, class... Contracts>

@@ -84,6 +84,16 @@ public:
     const Progress* Known = nullptr;
 };
 
+/// Its `Construct` is asynchronous: whoever owns it awaits it, so injection leaves it alone.
+class Loader {
+public:
+    Task<> Construct(ILoads&) {
+        ++Calls;
+        return {};
+    }
+    int Calls = 0;
+};
+
 class ContainerTest : public testing::Test {
 protected:
     ContainerTest() { container.BindInstance<Journal>(journal); }
@@ -115,6 +125,10 @@ TEST_F(ContainerTest, CreateDeducesConstructorArgumentsAndInjectCallsConstruct) 
     container.Inject(widget);
     EXPECT_EQ(widget.Loads, &container.Resolve<ILoads>());
     EXPECT_EQ(widget.Known, &container.Resolve<Progress>());
+
+    Loader loader;
+    container.Inject(loader);
+    EXPECT_EQ(loader.Calls, 0);
 }
 
 TEST_F(ContainerTest, EagerAndTickingSingletonsAreMadeAtOnceAndTickedWithSubContainers) {
