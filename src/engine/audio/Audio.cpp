@@ -18,6 +18,8 @@ namespace {
 constexpr std::size_t MostVoices = 64;
 /// AL refuses a pitch of 0; this is about six octaves down, already inaudible as pitch.
 constexpr float LowestPitch = 0.015f;
+/// OpenAL Soft ramps a change of gain over about 2048 output samples, where a stop cuts at once.
+constexpr float FadeSamples = 2560;
 
 ALCdevice* DeviceOf(void* device) { return static_cast<ALCdevice*>(device); }
 
@@ -102,7 +104,7 @@ unsigned Audio::SourceOf(Voice voice) const {
     const auto source = static_cast<unsigned>(voice & 0xFFFFFFFFu);
     const auto playing = _playing.find(source);
     if (playing == _playing.end() || playing->second.Generation != static_cast<std::uint32_t>(voice >> 32)) return 0;
-    return source;
+    return playing->second.IsFading ? 0 : source;
 }
 
 void Audio::Set(Voice voice, const VoiceSettings& settings) {
@@ -118,7 +120,18 @@ void Audio::Set(Voice voice, const VoiceSettings& settings) {
 }
 
 void Audio::Stop(Voice voice) {
-    if (const unsigned source = SourceOf(voice)) Release(source);
+    const unsigned source = SourceOf(voice);
+    if (!source) return;
+    ALint offset = 0;
+    ALfloat pitch = 1;
+    alGetSourcei(source, AL_SAMPLE_OFFSET, &offset);
+    alGetSourcef(source, AL_PITCH, &pitch);
+    alSourcef(source, AL_GAIN, 0);
+    // Without looping it ends by itself at the latest, and its offset only grows.
+    alSourcei(source, AL_LOOPING, AL_FALSE);
+    Playing& playing = _playing.at(source);
+    playing.IsFading = true;
+    playing.FadeEnd = offset + static_cast<int>(std::ceil(FadeSamples * pitch));
 }
 
 void Audio::Release(unsigned source) {
@@ -160,7 +173,10 @@ void Audio::Update() {
     for (const auto& [source, playing] : _playing) {
         ALint state = AL_STOPPED;
         alGetSourcei(source, AL_SOURCE_STATE, &state);
-        if (state != AL_PLAYING && state != AL_INITIAL) finished.push_back(source);
+        ALint offset = 0;
+        if (playing.IsFading) alGetSourcei(source, AL_SAMPLE_OFFSET, &offset);
+        const bool isFaded = playing.IsFading && offset >= playing.FadeEnd;
+        if ((state != AL_PLAYING && state != AL_INITIAL) || isFaded) finished.push_back(source);
     }
     for (const unsigned source : finished) Release(source);
     std::erase_if(_buffers, [](const auto& entry) {

@@ -46,6 +46,8 @@ public:
     /// Starts a voice; 0 when silent or when every voice is busy. The clip stays loaded while it plays.
     Voice Play(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& settings);
     void Set(Voice voice, const VoiceSettings& settings);
+    /// Ends the voice at once for the caller; what it still sounds fades out over a few milliseconds, so that
+    /// nothing clicks, and its channel is free again once the fade is mixed.
     void Stop(Voice voice);
     bool IsPlaying(Voice voice) const;
 
@@ -66,9 +68,11 @@ private:
     struct Playing {
         std::shared_ptr<const AudioClip> Clip;
         std::uint32_t Generation = 0;
+        bool IsFading = false;
+        int FadeEnd = 0;  ///< The clip's sample at which a fading voice is silent.
     };
 
-    /// The channel of a voice that is still its own, or 0.
+    /// The channel of a voice that is still its own and not fading out, or 0.
     unsigned SourceOf(Voice voice) const;
     void Release(unsigned source);
 

@@ -55,7 +55,7 @@ protected:
 
     /// The mix a little after a change, once the mixer's own fades have passed.
     std::vector<float> Settled(int frames = 11025) {
-        Mix(audio, 2048);
+        Mix(audio, 4096);
         return Mix(audio, frames);
     }
 
@@ -80,6 +80,34 @@ TEST_F(AudioTest, TheMixShowsVolumeAndPitchAndFallsSilentAfterStop) {
     audio.Stop(voice);
     EXPECT_FALSE(audio.IsPlaying(voice));
     EXPECT_EQ(Peak(Settled()), 0);
+}
+
+TEST_F(AudioTest, AStoppedVoiceFadesOutRatherThanCutsAndThenFreesItsChannel) {
+    const auto tone = Tone();
+    const Audio::Voice voice = audio.Play(tone, {});
+    const std::vector<float> steady = Settled(4096);
+    const auto jump = [](const std::vector<float>& samples) {
+        float most = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i) most = std::max(most, std::abs(samples[i] - samples[i - 1]));
+        return most;
+    };
+    audio.Stop(voice);
+    EXPECT_FALSE(audio.IsPlaying(voice));
+    audio.Set(voice, {.Volume = 1});
+    std::vector<float> fading;
+    for (int frame = 0; frame < 6; ++frame) {
+        const std::vector<float> mixed = Mix(audio, 735);
+        fading.insert(fading.end(), mixed.begin(), mixed.end());
+        audio.Update();
+    }
+    // A cut would leap from the tone's level to nothing between two samples.
+    EXPECT_LE(jump(fading), jump(steady) * 1.05f);
+    EXPECT_GT(Peak({fading.begin(), fading.begin() + 64}), Peak(steady) * 0.8f);
+    EXPECT_EQ(Peak({fading.end() - 735, fading.end()}), 0);
+
+    // The channel is free again: a new voice takes it.
+    const Audio::Voice next = audio.Play(tone, {});
+    EXPECT_EQ(next & 0xFFFFFFFFu, voice & 0xFFFFFFFFu);
 }
 
 TEST_F(AudioTest, AVoiceThatEndedStaysEndedWhenItsChannelIsReused) {
@@ -170,7 +198,7 @@ TEST_F(AudioTest, WithNoSoundCardEverythingIsQuietlyNothing) {
 }
 
 TEST_F(AudioTest, TheGamesRecipesAreShortSoftAndStartAndEndInSilence) {
-    for (const char* name : {"Step", "GemPickup", "ButtonClick"}) {
+    for (const char* name : {"Step", "GemPickup", "ButtonUp"}) {
         SCOPED_TRACE(name);
         const std::shared_ptr<AudioClip> clip = Engine::Assets::Current().Load<AudioClip>(name);
         const std::vector<float>& samples = clip->Samples();
