@@ -1,0 +1,10 @@
+#include "world/WorldComponents.h"
+
+#include "engine/scene/ComponentTypes.h"
+#include "world/feedback/SoundsService.h"
+
+namespace CodeBase {
+
+void RegisterWorldComponents(Engine::ComponentTypes& types) { types.Add<SoundsService>(); }
+
+}  // namespace CodeBase
