@@ -12,6 +12,7 @@
 #include "core/configs/ConfigsService.h"
 #include "engine/audio/Audio.h"
 #include "support/WorldTest.h"
+#include "world/WorldComponents.h"
 #include "world/feedback/FeedbackFixtures.h"
 
 namespace CodeBase {
@@ -175,6 +176,16 @@ TEST_F(GameSoundsTest, WithTheSwitchOffNothingPlaysNorIsCreatedNorResumes) {
     progress.PlayerProgress().SoundToggle.SetValue(true);
     Run(30);
     EXPECT_EQ(Peak(heard), 0);
+}
+
+TEST_F(SoundsServiceTest, ContentPlacesTheServiceAndMayGiveItsMainSource) {
+    RegisterWorldComponents(world.Types());
+    Engine::Object& placed = Spawn(R"({"components": {"SoundsService": {"_mainAudioSource": "Speaker"}},
+        "children": [{"name": "Speaker", "components": {"AudioSource": {}}}]})");
+    Testing::FakeConfigs configs{{Testing::ReadRecord<SoundsConfig>("{}")}};
+    placed.Get<SoundsService>().Construct(provider, progress, configs).Result();
+    EXPECT_EQ(placed.FindObject(SoundsService::MainAudioSourceName), nullptr);
+    EXPECT_EQ(placed.FindAllInChildren<Engine::AudioSource>().size(), 1u);
 }
 
 /// Each way of playing, on clips and entries of the test's own.
