@@ -47,8 +47,9 @@ Engine::Task<> SoundsService::Prewarm(eSounds soundID) {
 const SoundConfig& SoundsService::ConfigOf(eSounds soundID) const {
     const auto& configs = _config->AllConfigs();
     const auto found = std::ranges::find(configs, soundID, &SoundConfig::ID);
-    if (found == configs.end())
+    if (found == configs.end()) {
         throw Engine::Error("SoundsService: there is no config for the sound {}", Engine::NameOf(soundID));
+    }
     return *found;
 }
 
@@ -63,7 +64,7 @@ Engine::Task<> SoundsService::Play(eSounds soundID, float volumeMultiplier) {
     // A loop kind keeps to its own source, where `Stop` reaches it, at its full volume.
     const bool isCached = config.Loop || config.IsCachedSourcePlaybackType();
     if (config.Loop) volumeMultiplier = 1;
-    // An entry is kept by the record for the life of the game; the clip is read once, so a random pick is per play.
+    // The entry outlives the load: the record keeps it for the life of the game.
     const Clip clip = co_await LoadClip(config.AudioClip(Engine::Rng()));
     const float volume = config.Volume(Engine::Rng()) * volumeMultiplier;
     const float pitch = config.Pitch(Engine::Rng());
