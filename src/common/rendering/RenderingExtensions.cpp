@@ -2,6 +2,8 @@
 
 #include "engine/canvas/CanvasGraphic.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace CodeBase::RenderingExtensions {
@@ -58,6 +60,12 @@ void ParticleSystemSetupAndPlayWithColor(Engine::ParticleSystem& system, Vec3 po
         system.StartColor = Engine::ColorRange::FromGradient(std::move(colors));
     }
     ParticleSystemSetupAndPlay(system, position, emission, size, speed);
+}
+
+void CustomGraphicsBlit(Engine::Graphics& graphics, std::shared_ptr<const Engine::Texture> source,
+                        const std::shared_ptr<Engine::Texture>& dest, Engine::Material& material, int passNum) {
+    material.SetTexture("_MainTex", std::move(source));
+    graphics.Blit(material, dest, passNum);
 }
 
 }  // namespace CodeBase::RenderingExtensions

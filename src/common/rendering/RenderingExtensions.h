@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "common/Basics.h"
 
 namespace Engine {
 class CanvasGraphic;
+class Graphics;
+class Material;
 class ParticleSystem;
 class SpriteRenderer;
+class Texture;
 }  // namespace Engine
 
 namespace CodeBase::RenderingExtensions {
@@ -32,5 +36,10 @@ void ParticleSystemSetupAndPlay(Engine::ParticleSystem& system, Vec3 position, S
 /// The same, each particle starting with one of the two colours, evenly; two clear blacks keep the system's own.
 void ParticleSystemSetupAndPlayWithColor(Engine::ParticleSystem& system, Vec3 position, Color first, Color second,
                                          ShortRange emission, Vec2 size, Vec2 speed);
+
+/// Draws `source` through the pass `passNum` of `material` over the whole of `dest`, as a full-screen pass does;
+/// the material keeps `source` as its "_MainTex". Needs the display's GL context to be current.
+void CustomGraphicsBlit(Engine::Graphics& graphics, std::shared_ptr<const Engine::Texture> source,
+                        const std::shared_ptr<Engine::Texture>& dest, Engine::Material& material, int passNum);
 
 }  // namespace CodeBase::RenderingExtensions

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -103,7 +104,21 @@ Gpu::Gpu() {
     _sky = std::make_unique<Program>(Shaders::FullScreenVertex, Shaders::SkyFragment);
     _smoothing = std::make_unique<Program>(Shaders::FullScreenVertex, Shaders::SmoothingFragment);
     _canvas = std::make_unique<Program>(Shaders::CanvasVertex, Shaders::CanvasFragment);
+    _blit = std::make_unique<Program>(Shaders::BlitVertex, Shaders::BlitFragment);
     glGenVertexArrays(1, &_emptyVertexArray);
+
+    // Position and texture coordinates of each corner, counter-clockwise from the bottom left.
+    const float quad[] = {0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1, 1, 0, 1, 1, 0, 1, 0, 0, 1};
+    glGenVertexArrays(1, &_blitArray);
+    glGenBuffers(1, &_blitVertices);
+    glBindVertexArray(_blitArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _blitVertices);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
 
     glGenVertexArrays(1, &_canvasArray);
     glGenBuffers(1, &_canvasVertices);
@@ -173,6 +188,7 @@ void Gpu::Warm() {
     DrawCanvas(canvas, {4, 4});
     glFinish();
     DeleteTarget(target);
+    Blit(nullptr, Color::White(), Blending::Opaque, nullptr, 4, 4);
 }
 
 Gpu::~Gpu() {
@@ -186,6 +202,8 @@ Gpu::~Gpu() {
     glDeleteVertexArrays(1, &_canvasArray);
     glDeleteBuffers(1, &_canvasVertices);
     glDeleteBuffers(1, &_canvasIndices);
+    glDeleteVertexArrays(1, &_blitArray);
+    glDeleteBuffers(1, &_blitVertices);
     glDeleteTextures(1, &_white);
     glDeleteTextures(1, &_shadowMap);
     glDeleteFramebuffers(1, &_shadowFramebuffer);
@@ -540,6 +558,43 @@ void Gpu::DrawCanvas(const CanvasMesh& canvas, Vec2 screen) {
     }
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
+}
+
+Bitmap Gpu::Blit(const std::shared_ptr<const Texture>& image, Color tint, Blending blending,
+                 const std::shared_ptr<const Texture>& under, int width, int height) {
+    const unsigned target = CreateTarget(width, height);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glUseProgram(_blit->Id);
+    _blit->Set("uProjection", glm::ortho(0.0f, 1.0f, 0.0f, 1.0f, -1.0f, 1.0f));
+    _blit->Set("uImage", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(_blitArray);
+    if (blending != Blending::Opaque && under) {
+        glBindTexture(GL_TEXTURE_2D, Upload(under));
+        _blit->Set("uTint", V(Color::White()));
+        glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+        glEnable(GL_BLEND);
+        if (blending == Blending::Additive) {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        } else {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, Upload(image));
+    _blit->Set("uTint", V(tint));
+    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    ++_draws;
+    Bitmap picture = ReadPixels(target, width, height);
+    DeleteTarget(target);
+    return picture;
 }
 
 unsigned Gpu::CreateTarget(int width, int height) {

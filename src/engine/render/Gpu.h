@@ -91,6 +91,12 @@ public:
 
     void DrawCanvas(const CanvasMesh& canvas, Vec2 screen);
 
+    /// A picture of `width` by `height` pixels: `image` (white when null) drawn over all of it through one quad whose
+    /// texture coordinates run 0..1 from the bottom left, times `tint`. Unless opaque, it is blended over `under`,
+    /// which is stretched to fit; an opaque draw replaces everything.
+    Bitmap Blit(const std::shared_ptr<const Texture>& image, Color tint, Blending blending,
+                const std::shared_ptr<const Texture>& under, int width, int height);
+
     /// An offscreen picture to `Finish` into; give it back with `DeleteTarget`.
     static unsigned CreateTarget(int width, int height);
     static void DeleteTarget(unsigned framebuffer);
@@ -115,12 +121,15 @@ private:
     std::unique_ptr<Program> _sky;
     std::unique_ptr<Program> _smoothing;
     std::unique_ptr<Program> _canvas;
+    std::unique_ptr<Program> _blit;
     std::unordered_map<std::uint64_t, Buffers> _meshes;
     std::unordered_map<const Texture*, Image> _textures;
     unsigned _emptyVertexArray = 0;
     unsigned _canvasArray = 0;
     unsigned _canvasVertices = 0;
     unsigned _canvasIndices = 0;
+    unsigned _blitArray = 0;
+    unsigned _blitVertices = 0;
     unsigned _white = 0;
     unsigned _sceneFramebuffer = 0;
     unsigned _sceneColor = 0;

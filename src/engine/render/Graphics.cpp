@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/base/Error.h"
 #include "engine/canvas/CanvasMesh.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -127,6 +128,16 @@ std::shared_ptr<Texture> Graphics::RenderToTexture(Camera& camera, int width, in
     Gpu::DeleteTarget(target);
     screen = kept;
     return Texture::FromBitmap(std::move(picture));
+}
+
+void Graphics::Blit(const Material& material, const std::shared_ptr<Texture>& destination, int pass) {
+    if (pass != 0) throw Error("A material draws in one pass, 0, not {}", pass);
+    if (destination->Width() == 0 || destination->Height() == 0) return;
+    Warm();
+    const Color tint = material.Properties.FindColor("_Color").value_or(Color::White());
+    destination->EditPixels() = _gpu->Blit(material.GetTexture("_MainTex"), tint, material.Blending, destination,
+                                           destination->Width(), destination->Height());
+    destination->Touch();
 }
 
 void Graphics::DrawFrame(unsigned target, int width, int height, const std::vector<Camera*>& cameras,

@@ -35,6 +35,11 @@ public:
     Bitmap Capture();
     /// What one camera sees, alone and without the canvases, drawn into a new texture: for icons.
     std::shared_ptr<Texture> RenderToTexture(Camera& camera, int width, int height);
+    /// Draws the material's "_MainTex" (white when it has none) times its "_Color" over the whole of `destination`,
+    /// through one quad whose texture coordinates run 0..1 from the bottom left, and keeps the pixels there. An
+    /// opaque material replaces what was there, a blended one draws over it. A material draws in one pass, 0: any
+    /// other is an `Error`. Needs the display's GL context to be current.
+    void Blit(const Material& material, const std::shared_ptr<Texture>& destination, int pass = 0);
     /// Compiles the shaders now, while loading, rather than at their first use in play.
     void Warm();
     /// Lets go of everything on the GPU; call it while the context is still current.

@@ -200,6 +200,29 @@ void main() {
 }
 )";
 
+const std::string_view BlitVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+uniform mat4 uProjection;
+out vec2 vUv;
+void main() {
+    vUv = aUv;
+    gl_Position = uProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const std::string_view BlitFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uImage;
+uniform vec4 uTint;
+out vec4 fragColor;
+void main() {
+    // Images are uploaded from their top row.
+    fragColor = texture(uImage, vec2(vUv.x, 1.0 - vUv.y)) * uTint;
+}
+)";
+
 const std::string_view CanvasVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;

@@ -14,6 +14,10 @@ extern const std::string_view DepthFragment;
 extern const std::string_view FullScreenVertex;
 extern const std::string_view SkyFragment;
 extern const std::string_view SmoothingFragment;
+/// A quad of positions 0..1 under `uProjection`, with texture coordinates.
+extern const std::string_view BlitVertex;
+/// The image, tinted; texture coordinates count from its bottom row.
+extern const std::string_view BlitFragment;
 extern const std::string_view CanvasVertex;
 extern const std::string_view CanvasFragment;
 

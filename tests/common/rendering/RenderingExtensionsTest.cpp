@@ -1,6 +1,9 @@
 #include "common/rendering/ColorExtensions.h"
 #include "common/rendering/MaterialExtensions.h"
+#include "common/rendering/RenderingExtensions.h"
 #include "common/rendering/TweenExtensions.h"
+#include "engine/platform/Display.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "support/WorldTest.h"
 
@@ -89,6 +92,24 @@ TEST_F(TweenExtensionsTest, PopsOutAndBack) {
     EXPECT_NEAR(appear.Duration(), 0.5f, 1e-5f);
     Wait(0.6f);
     EXPECT_EQ(icon.LocalScale(), Vec3(1));
+}
+
+class CustomGraphicsBlitTest : public Testing::WorldTest {
+protected:
+    ~CustomGraphicsBlitTest() override { graphics.ReleaseGpu(); }
+
+    Engine::Display display{Engine::DisplayMode::Offscreen, 8, 8};
+    Engine::Graphics& graphics = world.Services().Resolve<Engine::Graphics>();
+};
+
+TEST_F(CustomGraphicsBlitTest, TheSourceBecomesTheMainTextureAndFillsTheDestination) {
+    const auto source = Engine::Texture::FromBitmap({.Width = 1, .Height = 1, .Pixels = {0, 0, 255, 255}});
+    const auto destination = Engine::Texture::FromBitmap({.Width = 3, .Height = 2, .Pixels = std::vector<uint8_t>(24)});
+    Engine::Material material;
+    material.Shading = Engine::Shading::Unlit;
+    RenderingExtensions::CustomGraphicsBlit(graphics, source, destination, material, 0);
+    EXPECT_EQ(material.GetTexture("_MainTex"), source);
+    EXPECT_EQ(destination->Pixels().At(2, 1), (Color32{0, 0, 255, 255}));
 }
 
 }  // namespace

@@ -276,4 +276,52 @@ TEST_F(DrawingTest, AnIconShowsTheWholeTemplateOnAClearBackgroundAndLeavesNothin
     EXPECT_TRUE(graphics.Cameras().empty());
 }
 
+/// Two by two, rows from the top: red, green; blue, white.
+std::shared_ptr<Texture> Quarters() {
+    Bitmap pixels{.Width = 2, .Height = 2};
+    pixels.Pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    auto texture = Texture::FromBitmap(std::move(pixels));
+    texture->IsSmooth = false;
+    return texture;
+}
+
+bool IsNear(Color32 a, Color32 b) {
+    const auto near = [](int x, int y) { return std::abs(x - y) <= 2; };
+    return near(a.R, b.R) && near(a.G, b.G) && near(a.B, b.B) && near(a.A, b.A);
+}
+
+TEST_F(DrawingTest, AMaterialPassDrawsAnImageOverAWholeTextureTheRightWayUp) {
+    struct Case {
+        const char* Name;
+        Blending Blend;
+        Color Tint;
+        bool HasImage;
+        Color32 TopLeft;
+        Color32 BottomRight;
+    };
+    const Case cases[] = {
+        {"opaque replaces", Blending::Opaque, {0.5f, 0.5f, 0.5f, 1}, true, {128, 0, 0, 255}, {128, 128, 128, 255}},
+        {"blended mixes", Blending::Transparent, {1, 1, 1, 0.5f}, true, {178, 50, 50, 255}, {178, 178, 178, 255}},
+        {"no image is white", Blending::Opaque, {0, 1, 0, 1}, false, {0, 255, 0, 255}, {0, 255, 0, 255}},
+    };
+    for (const Case& test : cases) {
+        Bitmap grey{.Width = 2, .Height = 2};
+        grey.Pixels.assign(16, 100);
+        for (int i = 3; i < 16; i += 4) grey.Pixels[i] = 255;
+        const auto destination = Texture::FromBitmap(std::move(grey));
+        const std::uint32_t version = destination->Version();
+        Material material;
+        material.Blending = test.Blend;
+        material.SetColor("_Color", test.Tint);
+        if (test.HasImage) material.SetTexture("_MainTex", Quarters());
+        graphics.Blit(material, destination);
+        EXPECT_TRUE(IsNear(destination->Pixels().At(0, 0), test.TopLeft)) << test.Name;
+        EXPECT_TRUE(IsNear(destination->Pixels().At(1, 1), test.BottomRight)) << test.Name;
+        EXPECT_NE(destination->Version(), version) << "uploaded again when next drawn";
+    }
+    Material material;
+    EXPECT_THROW(graphics.Blit(material, Texture::FromBitmap({.Width = 1, .Height = 1, .Pixels = {0, 0, 0, 0}}), 1),
+                 Error);
+}
+
 }  // namespace
