@@ -1,15 +1,32 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/base/Error.h"
 #include "engine/routines/Task.h"
 
-namespace CodeBase::AsyncExtensions {
+namespace CodeBase {
 
-/// Keeps a routine waiting while the task runs: `co_await WaitForCompletion(load);`. Throws for an empty task.
+/// Keeps a routine waiting while a task runs: `co_await WaitForTaskCompletion(load);`.
 template <class T>
-Engine::Wait WaitForCompletion(const Engine::Task<T>& task) {
-    if (task.IsEmpty()) throw Engine::Error("WaitForCompletion needs a task");
-    return Engine::Until([task] { return !task.IsRunning(); });
+struct [[nodiscard]] WaitForTaskCompletion : Engine::Wait {
+    /// Throws for an empty task.
+    explicit WaitForTaskCompletion(Engine::Task<T> task) : _task(std::move(task)) {
+        if (_task.IsEmpty()) throw Engine::Error("WaitForTaskCompletion needs a task");
+        Condition = [task = _task] { return !task.IsRunning(); };
+    }
+
+    bool KeepWaiting() const { return _task.IsRunning(); }
+
+    Engine::Task<T> _task;
+};
+
+namespace AsyncExtensions {
+
+template <class T>
+WaitForTaskCompletion<T> WaitForCompletion(const Engine::Task<T>& task) {
+    return WaitForTaskCompletion<T>(task);
 }
 
-}  // namespace CodeBase::AsyncExtensions
+}  // namespace AsyncExtensions
+}  // namespace CodeBase

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/AsyncExtensions.h"
 #include "common/CommonComponents.h"
 #include "common/CurrencyExtensions.h"
 #include "common/CurrencyType.h"
@@ -88,6 +89,30 @@ TEST_F(CurrencyTypeTest, IsNamedInContent) {
     RegisterCommonComponents(world.Types());
     Engine::Object& icon = Spawn(R"({ "components": { "CurrencyType": { "_type": "Diamonds" } } })");
     EXPECT_EQ(icon.Get<CurrencyType>().Type(), eCurrency::Diamonds);
+}
+
+Engine::Task<> Nap([[maybe_unused]] const Engine::Tracked& owner, float seconds) { co_await Engine::Seconds(seconds); }
+
+Engine::Task<> AwaitNap([[maybe_unused]] const Engine::Tracked& owner, Engine::Task<> nap, bool& isDone) {
+    co_await AsyncExtensions::WaitForCompletion(nap);
+    isDone = true;
+}
+
+class AsyncExtensionsTest : public Testing::WorldTest {};
+
+TEST_F(AsyncExtensionsTest, ARoutineWaitsForATaskToEndAndAnEmptyTaskIsRefused) {
+    Engine::Object& owner = NewObject();
+    const Engine::Task<> nap = Nap(owner, 0.5f);
+    const WaitForTaskCompletion<void> wait(nap);
+    bool isDone = false;
+    const Engine::Task<> waiter = AwaitNap(owner, nap, isDone);
+    Wait(0.3f);
+    EXPECT_TRUE(wait.KeepWaiting());
+    EXPECT_FALSE(isDone);
+    Wait(0.3f);
+    EXPECT_FALSE(wait.KeepWaiting());
+    EXPECT_TRUE(isDone);
+    EXPECT_THROW(static_cast<void>(AsyncExtensions::WaitForCompletion(Engine::Task<>())), Engine::Error);
 }
 
 }  // namespace

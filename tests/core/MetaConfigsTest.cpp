@@ -53,6 +53,18 @@ TEST_F(MetaConfigsTest, DailyRewardsStartOverAfterTheLastDayOnlyWhenTheyRepeat) 
     EXPECT_EQ(none->GetConfig(2).RewardType, eDailyRewardType::None);
 }
 
+TEST_F(MetaConfigsTest, TheEditingAidsShowASkinOnlyForSkinDaysAndTheDelayAsAClock) {
+    for (const auto [type, shows] : {std::pair{eDailyRewardType::None, false},
+                                     {eDailyRewardType::Currency, false},
+                                     {eDailyRewardType::Skin, true},
+                                     {eDailyRewardType::SecondarySkin, true}}) {
+        EXPECT_EQ(RewardConfig{.RewardType = type}.EditorSkinShowCondition(), shows) << Engine::NameOf(type);
+    }
+    NotificationsConfig notifications;
+    notifications.SecondsDelay = 90061;
+    EXPECT_EQ(notifications.EditorSecondToHoursDelay(), "25:01:01");
+}
+
 TEST_F(MetaConfigsTest, AMissionsShownGoalAndItsAccumulatedGoalDifferBeyondTheTable) {
     const auto mission = ReadRecord<MissionConfig>(R"({"_levels": [
         {"Goal": 10, "Reward": [{"Currency": "Gems", "Reward": 5}]}, {"Goal": 20}], "_afterGoalAddValue": 5})");

@@ -68,5 +68,21 @@ TEST(RemoteConfigTest, RemoteKeysAreFoundExactlyAndTheFirstEntryOfAKeyWins) {
     EXPECT_THAT(remote->ToString(), testing::StartsWith("a = 0\na = 0\nb = 0\nc = False\n"));
 }
 
+TEST(RemoteConfigTest, ThePublishersOwnValuesReadAsOneLineEach) {
+    EXPECT_EQ(RemoteConfig::GetHalvoConfigValuesDebugString({}),
+              "int_sessions_grace = 0\nint_grace_time = 0\nint_grace_level = 0\ncooldown_between_INTs = 0\n"
+              "cooldown_after_RVs = 0\nshow_int_if_fail = False\nint_in_stage = False\n");
+    const RemoteConfigValues fetched{.int_sessions_grace = 2,
+                                     .int_grace_time = 45.5,
+                                     .int_grace_level = 3,
+                                     .cooldown_between_INTs = 30,
+                                     .cooldown_after_RVs = 0.25,
+                                     .show_int_if_fail = true,
+                                     .int_in_stage = false};
+    EXPECT_EQ(RemoteConfig::GetHalvoConfigValuesDebugString(fetched),
+              "int_sessions_grace = 2\nint_grace_time = 45.5\nint_grace_level = 3\ncooldown_between_INTs = 30\n"
+              "cooldown_after_RVs = 0.25\nshow_int_if_fail = True\nint_in_stage = False\n");
+}
+
 }  // namespace
 }  // namespace CodeBase

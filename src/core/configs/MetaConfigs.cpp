@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "common/time/DateTimeExtensions.h"
+
 namespace CodeBase {
 namespace {
 
@@ -82,6 +84,10 @@ bool RVPlusLengthConfig::IsPopupWindowNeedToBeShown(int currentLevel) const {
     if (currentLevel == first || currentLevel == first + 1) return true;
     if (currentLevel < first + 1) return false;
     return step != 0 && (currentLevel - (first + 1)) % step == 0;
+}
+
+std::string NotificationsConfig::EditorSecondToHoursDelay() const {
+    return DateTimeExtensions::SecondsIntToTimeString(SecondsDelay);
 }
 
 std::string NotificationConfig::ToString() const {

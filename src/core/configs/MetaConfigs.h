@@ -24,6 +24,10 @@ ENGINE_ENUM(eNotifications, None = 0, StretchThoseStilts = 2, CrushYourPreviousR
 
 struct RewardConfig {
     static void Describe(Engine::Fields<RewardConfig>& fields);
+    /// Whether a skin is what the day gives, so that `SkinReward` matters.
+    bool EditorSkinShowCondition() const {
+        return RewardType == eDailyRewardType::Skin || RewardType == eDailyRewardType::SecondarySkin;
+    }
 
     Engine::AssetRef<Engine::Texture> Icon;
     eDailyRewardType RewardType = eDailyRewardType::None;
@@ -130,6 +134,10 @@ public:
         fields("IsEnabled", &NotificationsConfig::IsEnabled)("SecondsDelay", &NotificationsConfig::SecondsDelay)(
             "Notifications", &NotificationsConfig::Notifications);
     }
+    /// `SecondsDelay` as a clock text, such as "01:00:00".
+    std::string EditorSecondToHoursDelay() const;
+    /// Switching notifications on or off needs nothing else to change.
+    void EditorIsEnabledChanged() {}
 
     bool IsEnabled = false;
     int SecondsDelay = 0;

@@ -180,6 +180,16 @@ const RemoveValueConfig& RemoteConfig::GetRemoteValueByRemoteUID(std::string_vie
     return *entry;
 }
 
+std::string RemoteConfig::GetHalvoConfigValuesDebugString(const RemoteConfigValues& values) {
+    const auto flag = [](bool value) { return value ? "True" : "False"; };
+    return fmt::format(
+        "int_sessions_grace = {}\nint_grace_time = {}\nint_grace_level = {}\ncooldown_between_INTs = {}\n"
+        "cooldown_after_RVs = {}\nshow_int_if_fail = {}\nint_in_stage = {}\n",
+        DoubleText(values.int_sessions_grace), DoubleText(values.int_grace_time), values.int_grace_level,
+        DoubleText(values.cooldown_between_INTs), DoubleText(values.cooldown_after_RVs), flag(values.show_int_if_fail),
+        flag(values.int_in_stage));
+}
+
 std::string RemoteConfig::ToString() const {
     std::string text;
     for (const auto& [id, entry] : _remoteValuesConfigs) text += entry.ToString() + "\n";

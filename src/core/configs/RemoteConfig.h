@@ -8,6 +8,7 @@
 #include "common/serialization/SerializableDictionary.h"
 #include "core/RemoteValueID.h"
 #include "core/configs/Config.h"
+#include "core/configs/RemoteConfigValues.h"
 
 namespace CodeBase {
 
@@ -88,6 +89,8 @@ public:
     const RemoveValueConfig& GetRemoteValueByRemoteUID(std::string_view uid) const;
     /// One line for each entry.
     std::string ToString() const;
+    /// One "key = value" line for each of the publisher's own fetched values, in a fixed order.
+    static std::string GetHalvoConfigValuesDebugString(const RemoteConfigValues& values);
 
     /// This record's default replaces one of the same key among the publisher's own.
     bool OverrideHalvoroDefaultValue = false;
