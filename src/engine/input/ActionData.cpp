@@ -5,6 +5,8 @@
 
 #include "engine/assets/Codecs.h"
 #include "engine/input/Controls.h"
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
 
 namespace Engine {
 
@@ -19,6 +21,16 @@ void Checked(const JsonReader& source, std::string_view field, Check check) {
         throw;
     } catch (const Error& error) {
         source.Require(false, field, error.what());
+    }
+}
+
+/// The game's own processors and composites, which the world's input system holds; none outside a world.
+const InputExtensions* LoadingExtensions() {
+    try {
+        const Input* input = World::Current().Services().TryResolve<Input>();
+        return input ? &input->Extensions : nullptr;
+    } catch (const Error&) {
+        return nullptr;
     }
 }
 
@@ -58,6 +70,7 @@ void ActionMapData::Validate(const JsonReader& source) const {
     }
     const std::vector<JsonReader> stored = source["bindings"].Items();
     bool isInComposite = false;
+    const InputExtensions* extensions = LoadingExtensions();
     for (std::size_t i = 0; i < Bindings.size(); ++i) {
         const BindingData& binding = Bindings[i];
         const JsonReader& place = stored[i];
@@ -70,14 +83,16 @@ void ActionMapData::Validate(const JsonReader& source) const {
         }
         if (binding.IsComposite) {
             const std::string kind = ParseModifiers(binding.Path).empty() ? "" : ParseModifiers(binding.Path)[0].Name;
-            place.Require(kind == "2DVector" || kind == "Dpad" || kind == "1DAxis", "path",
-                          "names no composite; \"2DVector\" and \"1DAxis\" are known");
+            place.Require(kind == "2DVector" || kind == "Dpad" || kind == "1DAxis" ||
+                              (extensions && extensions->HasComposite(kind)),
+                          "path", "names no composite; \"2DVector\", \"1DAxis\" and those registered are known");
         } else {
             place.Require(!binding.IsPartOfComposite || isInComposite, "isPartOfComposite", "must follow a composite");
             Checked(place, "path", [&binding] { ControlPath::Parse(binding.Path); });
         }
         isInComposite = binding.IsComposite || (binding.IsPartOfComposite && isInComposite);
-        Checked(place, "processors", [&binding] { CheckProcessors(ParseModifiers(binding.Processors)); });
+        Checked(place, "processors",
+                [&binding, extensions] { CheckProcessors(ParseModifiers(binding.Processors), extensions); });
         Checked(place, "interactions", [&binding] { ParsePressInteraction(binding.Interactions); });
     }
 }

@@ -6,13 +6,20 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/ActionData.h"
 #include "engine/input/Controls.h"
 #include "engine/input/InputAction.h"
+#include "engine/input/InputExtensions.h"
 
 namespace Engine {
 
 class ActionSet;
-struct ActionMapData;
+
+/// Where `FindBinding` found a binding: its action and its index among that action's bindings.
+struct BindingMatch {
+    InputAction* Action = nullptr;
+    int Index = -1;
+};
 
 /// A named group of actions and the bindings that drive them, enabled and disabled together.
 class ActionMap {
@@ -35,6 +42,13 @@ public:
     /// Null when there is no such action.
     InputAction* Find(std::string_view nameOrId) const;
     const std::vector<std::unique_ptr<InputAction>>& Actions() const { return _actions; }
+    /// The bindings as stored, composites and their parts included, in their stored order.
+    std::vector<BindingData> Bindings() const;
+    /// The stored bindings of one action, in order; `FindBinding`'s index counts in this list.
+    std::vector<BindingData> BindingsOf(const InputAction& action) const;
+    /// The first binding in stored order that agrees with every field that `mask` sets: name, id, path and action
+    /// (by name, id or "Map/Action") exactly, and each of its groups among the binding's.
+    BindingMatch FindBinding(const BindingData& mask) const;
 
     // For the action set's use.
     void Feed(const ControlChange& change, std::string_view fullPath, std::string_view bindingGroup);
@@ -42,8 +56,12 @@ public:
 
 private:
     struct Binding {
+        BindingData Stored;
         ControlPath Path;
         std::vector<Modifier> Processors;
+        /// Beside `Processors`: the game's own processor at that place, or null for a built-in one.
+        std::vector<std::unique_ptr<CustomProcessor>> Custom;
+        std::unique_ptr<CustomComposite> CustomKind;
         std::optional<PressBehavior> Press;
         std::vector<std::string> Groups;
         InputAction* Action = nullptr;
@@ -51,13 +69,16 @@ private:
         int Composite = -1;         ///< On a part, the index of its composite.
         std::string Part;           ///< On a part: "up", "down", "left", "right", "negative" or "positive".
         /// The raw values of the controls that it matches and that are not at rest; a wildcard matches several.
-        std::vector<std::pair<std::string, Vec2>> Inputs;
+        std::vector<CompositeControl> Inputs;
         Vec2 Value{0};
         std::string Control;
     };
 
     bool Accepts(const Binding& binding, std::string_view bindingGroup) const;
     void Recompute(Binding& binding);
+    Vec2 Process(Binding& binding, Vec2 value) const;
+    /// Processed again each frame: those with processors of the game's own, and composites of its own.
+    bool IsTimed(std::size_t index) const;
     void CombineComposite(std::size_t composite);
     void DriveAction(InputAction& action);
 

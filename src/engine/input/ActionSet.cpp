@@ -1,5 +1,7 @@
 #include "engine/input/ActionSet.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 
 namespace Engine {
@@ -43,7 +45,28 @@ void ActionSet::Disable() {
     for (const auto& map : _maps) map->Disable();
 }
 
+std::vector<BindingData> ActionSet::Bindings() const {
+    std::vector<BindingData> bindings;
+    for (const auto& map : _maps) {
+        std::vector<BindingData> ofMap = map->Bindings();
+        bindings.insert(bindings.end(), ofMap.begin(), ofMap.end());
+    }
+    return bindings;
+}
+
+BindingMatch ActionSet::FindBinding(const BindingData& mask) const {
+    for (const auto& map : _maps) {
+        if (const BindingMatch match = map->FindBinding(mask); match.Action) return match;
+    }
+    return {};
+}
+
+bool ActionSet::Admits(DeviceKind device) const {
+    return !_devices || std::ranges::find(*_devices, device) != _devices->end();
+}
+
 void ActionSet::Feed(const ControlChange& change, std::string_view fullPath) {
+    if (!Admits(change.Device)) return;
     if (change.Value != Vec2(0)) FollowScheme(change.Device);
     for (const auto& map : _maps) map->Feed(change, fullPath, _bindingGroup);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,17 @@ public:
     void Enable();
     void Disable();
 
+    /// Every stored binding, map by map.
+    std::vector<BindingData> Bindings() const;
+    /// The first binding that agrees with every field that `mask` sets: name, id, path and action exactly, and each
+    /// of its groups among the binding's. Nothing found gives no action and index -1.
+    BindingMatch FindBinding(const BindingData& mask) const;
+
+    /// Only these devices drive actions; none set for every device. Takes effect for the next change of a control.
+    const std::optional<std::vector<DeviceKind>>& Devices() const { return _devices; }
+    void SetDevices(std::optional<std::vector<DeviceKind>> devices) { _devices = std::move(devices); }
+    bool Admits(DeviceKind device) const;
+
     const std::vector<ControlSchemeData>& ControlSchemes() const { return _schemes; }
     /// The scheme of the device used last, switched when a device outside the current one is actuated; empty
     /// before any.
@@ -58,6 +70,7 @@ private:
     std::vector<ControlSchemeData> _schemes;
     std::string _scheme;
     std::string _bindingGroup;
+    std::optional<std::vector<DeviceKind>> _devices;
 };
 
 }  // namespace Engine

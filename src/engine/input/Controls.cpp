@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/base/Error.h"
+#include "engine/input/InputExtensions.h"
 
 namespace Engine {
 
@@ -131,46 +132,53 @@ std::vector<Modifier> ParseModifiers(std::string_view text) {
     return modifiers;
 }
 
-void CheckProcessors(const std::vector<Modifier>& processors) {
-    static constexpr std::array<std::string_view, 9> Known = {
-        "scale",     "scaleVector2",     "invert",       "invertVector2", "clamp",
-        "normalize", "normalizeVector2", "axisDeadzone", "stickDeadzone"};
+constexpr std::array<std::string_view, 9> BuiltInProcessors = {
+    "scale",     "scaleVector2",     "invert",       "invertVector2", "clamp",
+    "normalize", "normalizeVector2", "axisDeadzone", "stickDeadzone"};
+
+bool IsBuiltInProcessor(std::string_view name) {
+    return std::ranges::find(BuiltInProcessors, name) != BuiltInProcessors.end();
+}
+
+void CheckProcessors(const std::vector<Modifier>& processors, const InputExtensions* extensions) {
     for (const Modifier& processor : processors) {
-        if (std::ranges::find(Known, processor.Name) == Known.end()) {
+        if (!IsBuiltInProcessor(processor.Name) && !(extensions && extensions->HasProcessor(processor.Name))) {
             throw Error("There is no processor \"{}\"", processor.Name);
         }
     }
 }
 
-Vec2 ApplyProcessors(const std::vector<Modifier>& processors, Vec2 value) {
-    for (const Modifier& p : processors) {
-        if (p.Name == "scale") {
-            value *= p.Parameter("factor", 1);
-        } else if (p.Name == "scaleVector2") {
-            value *= Vec2(p.Parameter("x", 1), p.Parameter("y", 1));
-        } else if (p.Name == "invert") {
-            value = -value;
-        } else if (p.Name == "invertVector2") {
-            value *= Vec2(p.Parameter("invertX", 1) != 0 ? -1 : 1, p.Parameter("invertY", 1) != 0 ? -1 : 1);
-        } else if (p.Name == "clamp") {
-            value = Clamped(value, p.Parameter("min", 0), p.Parameter("max", 1));
-        } else if (p.Name == "normalize") {
-            const float min = p.Parameter("min", 0);
-            const float max = p.Parameter("max", 1);
-            value.x = max > min ? (value.x - min) / (max - min) : 0;
-        } else if (p.Name == "normalizeVector2") {
-            const float length = glm::length(value);
-            value = length > 1e-6f ? value / length : Vec2();
-        } else if (p.Name == "axisDeadzone") {
-            const float magnitude =
-                Deadzoned(std::abs(value.x), p.Parameter("min", 0.125f), p.Parameter("max", 0.925f));
-            value.x = std::copysign(magnitude, value.x);
-        } else if (p.Name == "stickDeadzone") {
-            const float length = glm::length(value);
-            const float magnitude = Deadzoned(length, p.Parameter("min", 0.125f), p.Parameter("max", 0.925f));
-            value = length > 1e-6f ? value / length * magnitude : Vec2();
-        }
+Vec2 ApplyProcessor(const Modifier& p, Vec2 value) {
+    if (p.Name == "scale") {
+        value *= p.Parameter("factor", 1);
+    } else if (p.Name == "scaleVector2") {
+        value *= Vec2(p.Parameter("x", 1), p.Parameter("y", 1));
+    } else if (p.Name == "invert") {
+        value = -value;
+    } else if (p.Name == "invertVector2") {
+        value *= Vec2(p.Parameter("invertX", 1) != 0 ? -1 : 1, p.Parameter("invertY", 1) != 0 ? -1 : 1);
+    } else if (p.Name == "clamp") {
+        value = Clamped(value, p.Parameter("min", 0), p.Parameter("max", 1));
+    } else if (p.Name == "normalize") {
+        const float min = p.Parameter("min", 0);
+        const float max = p.Parameter("max", 1);
+        value.x = max > min ? (value.x - min) / (max - min) : 0;
+    } else if (p.Name == "normalizeVector2") {
+        const float length = glm::length(value);
+        value = length > 1e-6f ? value / length : Vec2();
+    } else if (p.Name == "axisDeadzone") {
+        const float magnitude = Deadzoned(std::abs(value.x), p.Parameter("min", 0.125f), p.Parameter("max", 0.925f));
+        value.x = std::copysign(magnitude, value.x);
+    } else if (p.Name == "stickDeadzone") {
+        const float length = glm::length(value);
+        const float magnitude = Deadzoned(length, p.Parameter("min", 0.125f), p.Parameter("max", 0.925f));
+        value = length > 1e-6f ? value / length * magnitude : Vec2();
     }
+    return value;
+}
+
+Vec2 ApplyProcessors(const std::vector<Modifier>& processors, Vec2 value) {
+    for (const Modifier& processor : processors) value = ApplyProcessor(processor, value);
     return value;
 }
 

@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class InputExtensions;
+
 enum class DeviceKind : std::uint8_t { Mouse, Pen, Touchscreen, Keyboard, Gamepad, Joystick };
 
 /// "Mouse", "Touchscreen" and so on, as bindings name them between angle brackets.
@@ -51,8 +53,11 @@ struct Modifier {
 /// Reads "a(x=1),b"; throws an `Error` for malformed text.
 std::vector<Modifier> ParseModifiers(std::string_view text);
 
-/// Throws an `Error` for a processor that does not exist.
-void CheckProcessors(const std::vector<Modifier>& processors);
+/// Throws an `Error` for a processor that is neither built in nor among `extensions`.
+void CheckProcessors(const std::vector<Modifier>& processors, const InputExtensions* extensions = nullptr);
+bool IsBuiltInProcessor(std::string_view name);
+/// Built-in processors only; the others leave the value as it is.
+Vec2 ApplyProcessor(const Modifier& processor, Vec2 value);
 Vec2 ApplyProcessors(const std::vector<Modifier>& processors, Vec2 value);
 
 /// When a "Press" interaction performs: on the press, on the release, or on both.

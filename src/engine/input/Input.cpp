@@ -6,10 +6,15 @@
 
 #include "engine/input/ActionSet.h"
 #include "engine/input/Pointer.h"
+#include "engine/scene/Clock.h"
 
 namespace Engine {
 
-Input::Input(Pointers& pointers) { pointers.OnEvent.Add(this, &Input::OnPointer); }
+Input::Input(Pointers& pointers, const Clock* clock) : _clock(clock) { pointers.OnEvent.Add(this, &Input::OnPointer); }
+
+ProcessorContext Input::Context() const {
+    return _clock ? ProcessorContext{_clock->Delta(), _clock->FrameCount()} : ProcessorContext{};
+}
 
 void Input::Feed(const ControlChange& change) {
     const auto key = std::make_pair(change.Device, std::string(change.Control));

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/input/Controls.h"
+#include "engine/input/InputExtensions.h"
 #include "engine/scene/System.h"
 
 namespace Engine {
 
 class ActionSet;
+class Clock;
 class Pointers;
 struct PointerEvent;
 
@@ -20,7 +22,8 @@ struct PointerEvent;
 class Input final : public System {
 public:
     /// Pointer presses, moves and releases become the mouse's left button and position, or a touch's.
-    explicit Input(Pointers& pointers);
+    /// Without a clock, processors see no time pass.
+    explicit Input(Pointers& pointers, const Clock* clock = nullptr);
 
     void Feed(const ControlChange& change);
     /// Feeds a stick or a direction pad and its "/up", "/down", "/left", "/right", "/x" and "/y".
@@ -32,7 +35,11 @@ public:
     /// Sets the frame's deltas back to nothing and ends the actions' frame; the world calls it after drawing.
     void EndFrame();
 
+    /// The game's own processors and composites.
+    InputExtensions Extensions;
+
     // For the action sets' use.
+    ProcessorContext Context() const;
     void Attach(ActionSet& set);
     void Detach(ActionSet& set);
 
@@ -40,6 +47,7 @@ private:
     void OnPointer(const PointerEvent& event);
     void MovePointer(DeviceKind device, std::string_view prefix, Vec2 position, Vec2& last, Vec2& delta);
 
+    const Clock* _clock;
     std::vector<ActionSet*> _sets;
     std::map<std::pair<DeviceKind, std::string>, Vec2> _held;
     Vec2 _mousePosition{0};

@@ -9,7 +9,7 @@
 namespace Engine {
 
 void RegisterInput(World& world) {
-    Input& input = world.AddSystem<Input>(world.Services().Resolve<Pointers>());
+    Input& input = world.AddSystem<Input>(world.Services().Resolve<Pointers>(), &world.FrameClock());
     world.At(Phase::EndOfFrame).Add(&input, &Input::EndFrame);
     world.AddSystem<TextEntry>();
     Haptics& haptics = world.AddSystem<Haptics>(world.FrameClock());
