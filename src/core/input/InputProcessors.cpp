@@ -1,6 +1,8 @@
 #include "core/input/InputProcessors.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "engine/base/Log.h"
 
@@ -51,6 +53,69 @@ float PinchingComposite::ReadValue(const PinchTouch& firstTouch, const PinchTouc
     if (now <= 0) return 0;
     const float ratio = glm::distance(firstTouch.StartPosition, secondTouch.StartPosition) / now - 1;
     return ratio < 0 ? ratio * negativeScale : ratio * positiveScale;
+}
+
+int TouchStateComparer::Compare(const PinchTouch&, const PinchTouch&) const { return 1; }
+
+namespace {
+
+/// The touch that a part's controls describe, chosen by `TouchStateComparer` when they describe several.
+PinchTouch TouchOf(const Engine::CompositePart& part) {
+    struct Reading {
+        const Engine::CompositeControl* Start = nullptr;
+        const Engine::CompositeControl* Position = nullptr;
+    };
+    // Keyed by the touch's own prefix, such as "touch1".
+    std::map<std::string, Reading> touches;
+    for (const Engine::CompositeControl& control : part.Controls) {
+        const std::size_t slash = control.Control.rfind('/');
+        if (slash == std::string::npos) continue;
+        Reading& reading = touches[control.Control.substr(0, slash)];
+        const std::string_view name = std::string_view(control.Control).substr(slash + 1);
+        if (name == "startPosition") reading.Start = &control;
+        if (name == "position") reading.Position = &control;
+    }
+    const TouchStateComparer comparer;
+    PinchTouch chosen;
+    bool isFirst = true;
+    for (const auto& [prefix, reading] : touches) {
+        // A touch that is down has a start; one that went down this frame has begun rather than moved.
+        if (!reading.Start || !reading.Position) continue;
+        const PinchTouch touch{reading.Start->Value, reading.Position->Value,
+                               reading.Position->HasChangedThisFrame && !reading.Start->HasChangedThisFrame};
+        if (isFirst || comparer.Compare(touch, chosen) > 0) chosen = touch;
+        isFirst = false;
+    }
+    return chosen;
+}
+
+}  // namespace
+
+Engine::Vec2 PinchingComposite::Combine(const std::vector<Engine::CompositePart>& parts) {
+    PinchTouch first;
+    PinchTouch second;
+    for (const Engine::CompositePart& part : parts) {
+        if (part.Name == "firsttouch") first = TouchOf(part);
+        if (part.Name == "secondtouch") second = TouchOf(part);
+    }
+    return {ReadValue(first, second), 0};
+}
+
+void RegisterInputExtensions(Engine::InputExtensions& extensions) {
+    extensions.AddProcessor("AccelerateFloat", [](const Engine::Modifier& entry) {
+        auto processor = std::make_unique<AccelerateFloatProcessor>();
+        processor->AccelTime = entry.Parameter("AccelTime", processor->AccelTime);
+        return processor;
+    });
+    extensions.AddProcessor("AccelerateVector2", [](const Engine::Modifier& entry) {
+        auto processor = std::make_unique<AccelerateVector2Processor>();
+        processor->AccelTime = entry.Parameter("AccelTime", processor->AccelTime);
+        return processor;
+    });
+    extensions.AddComposite("Pinching", [](const Engine::Modifier& entry) {
+        return std::make_unique<PinchingComposite>(entry.Parameter("negativeScale", 1),
+                                                   entry.Parameter("positiveScale", 1));
+    });
 }
 
 }  // namespace CodeBase

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "core/input/InputProcessors.h"
 #include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
 
 namespace CodeBase {
 namespace {
@@ -52,11 +54,25 @@ constexpr std::array<ActionMapSlot<IUIActions>::Operation, 12> UIOperations = {&
 
 }  // namespace
 
-MainInputConfig::MainInputConfig(Engine::Input& input)
-    : MainInputConfig(input, *Engine::Assets::Current().Load<Engine::ActionMapsData>(Address)) {}
+namespace {
+
+/// The actions' file, read once the game's own processors and composites are known, since loading checks them.
+std::shared_ptr<const Engine::ActionMapsData> LoadActions(Engine::Input& input) {
+    RegisterInputExtensions(input.Extensions);
+    return Engine::Assets::Current().Load<Engine::ActionMapsData>(MainInputConfig::Address);
+}
+
+std::unique_ptr<Engine::ActionSet> MakeSet(Engine::Input& input, const Engine::ActionMapsData& data) {
+    RegisterInputExtensions(input.Extensions);
+    return std::make_unique<Engine::ActionSet>(input, data);
+}
+
+}  // namespace
+
+MainInputConfig::MainInputConfig(Engine::Input& input) : MainInputConfig(input, *LoadActions(input)) {}
 
 MainInputConfig::MainInputConfig(Engine::Input& input, const Engine::ActionMapsData& data)
-    : _asset(std::make_unique<Engine::ActionSet>(input, data)) {
+    : _asset(MakeSet(input, data)) {
     _main.Operations = MainOperations;
     _debug.Operations = DebugOperations;
     _ui.Operations = UIOperations;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,7 +113,8 @@ class MainInputConfig {
 public:
     static constexpr std::string_view Address = "MainInputConfig";
 
-    /// Throws naming the map or action that the asset lacks.
+    /// Throws naming the map or action that the asset lacks. Registers the game's processors and composites with
+    /// `input` first, so that bindings may name them.
     explicit MainInputConfig(Engine::Input& input);
     MainInputConfig(Engine::Input& input, const Engine::ActionMapsData& data);
     MainInputConfig(const MainInputConfig&) = delete;
@@ -124,7 +126,15 @@ public:
     /// Only bindings of this group drive actions; empty for all.
     const std::string& bindingMask() const { return _asset->BindingGroup(); }
     void SetBindingMask(std::string group) { _asset->SetBindingGroup(std::move(group)); }
+    /// Only these devices drive the actions; none set for all of them.
+    const std::optional<std::vector<Engine::DeviceKind>>& devices() const { return _asset->Devices(); }
+    void SetDevices(std::optional<std::vector<Engine::DeviceKind>> devices) { _asset->SetDevices(std::move(devices)); }
     const std::vector<Engine::ControlSchemeData>& controlSchemes() const { return _asset->ControlSchemes(); }
+    /// Every binding, map by map, in stored order.
+    std::vector<Engine::BindingData> bindings() const { return _asset->Bindings(); }
+    /// The first binding that agrees with the fields that `mask` sets, with its action and its index among that
+    /// action's bindings; no action and -1 when none does.
+    Engine::BindingMatch FindBinding(const Engine::BindingData& mask) const { return _asset->FindBinding(mask); }
     bool Contains(const Engine::InputAction& action) const;
     /// Every action, map by map.
     std::vector<Engine::InputAction*> Actions() const;

@@ -123,8 +123,8 @@ void ActionMap::Feed(const ControlChange& change, std::string_view fullPath, std
         if (change.Value == Vec2(0)) {
             if (input != binding.Inputs.end()) binding.Inputs.erase(input);
         } else if (input != binding.Inputs.end()) {
+            input->HasChangedThisFrame = input->HasChangedThisFrame || input->Value != change.Value;
             input->Value = change.Value;
-            input->HasChangedThisFrame = true;
         } else {
             binding.Inputs.push_back({std::string(change.Control), change.Value, change.Value, true});
         }
@@ -141,10 +141,12 @@ void ActionMap::Feed(const ControlChange& change, std::string_view fullPath, std
 void ActionMap::EndFrame() {
     for (const auto& action : _actions) action->EndFrame();
     if (!_isEnabled) return;
+    for (Binding& binding : _bindings) {
+        for (CompositeControl& input : binding.Inputs) input.HasChangedThisFrame = false;
+    }
     std::vector<InputAction*> timed;
     for (std::size_t i = 0; i < _bindings.size(); ++i) {
         Binding& binding = _bindings[i];
-        for (CompositeControl& input : binding.Inputs) input.HasChangedThisFrame = false;
         if (!IsTimed(i)) continue;
         if (!binding.CompositeKind.empty()) {
             CombineComposite(i);

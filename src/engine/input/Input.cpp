@@ -68,6 +68,7 @@ void Input::OnPointer(const PointerEvent& event) {
     Vec2& last = _touches[event.Id];
     if (isDown) last = event.Position;
     if (isDown && isPrimary) _touchPosition = event.Position;
+    if (isDown) Feed({DeviceKind::Touchscreen, touch + "startPosition", event.Position});
     MovePointer(DeviceKind::Touchscreen, touch, event.Position, last, unusedDelta);
     if (isPrimary) MovePointer(DeviceKind::Touchscreen, "", event.Position, _touchPosition, _touchDelta);
     if (isDown || isUp) {
@@ -76,6 +77,7 @@ void Input::OnPointer(const PointerEvent& event) {
         if (isPrimary) Feed({DeviceKind::Touchscreen, "press", press});
     }
     if (isUp) {
+        Feed({DeviceKind::Touchscreen, touch + "startPosition", Vec2(0)});
         _touches.erase(event.Id);
         if (isPrimary) _primaryTouch = 0;
     }

@@ -21,7 +21,8 @@ struct PointerEvent;
 /// A frame's "this frame" answers hold from the end of one frame to the end of the next.
 class Input final : public System {
 public:
-    /// Pointer presses, moves and releases become the mouse's left button and position, or a touch's.
+    /// Pointer presses, moves and releases become the mouse's left button and position, or a touch's; a touch also
+    /// has "touchN/startPosition", where it went down, for as long as it lasts.
     /// Without a clock, processors see no time pass.
     explicit Input(Pointers& pointers, const Clock* clock = nullptr);
 

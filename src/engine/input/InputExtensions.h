@@ -30,8 +30,8 @@ public:
 struct CompositeControl {
     std::string Control;  ///< Such as "touch1/position".
     Vec2 Value{0};
-    Vec2 Start{0};  ///< The value it had when it left rest.
-    bool HasChangedThisFrame = false;
+    Vec2 Start{0};                     ///< The value it had when it left rest.
+    bool HasChangedThisFrame = false;  ///< Left rest or took another value since the end of the last frame.
 };
 
 /// A part of a composite with the controls bound to it, in binding order.

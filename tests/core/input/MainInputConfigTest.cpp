@@ -64,6 +64,24 @@ TEST_F(MainInputConfigTest, EveryViewNamesItsActionsInTableOrder) {
     EXPECT_FALSE(config.Main().PointerClick().IsPressed());
 }
 
+TEST_F(MainInputConfigTest, BindingsAreFoundByMaskAndDevicesCanBeNarrowed) {
+    const std::vector<Engine::BindingData> bindings = config.bindings();
+    EXPECT_EQ(bindings.front().Path, "<Mouse>/leftButton");
+    EXPECT_EQ(bindings.back().Path, "<Gamepad>/buttonSouth");
+    const Engine::BindingMatch complete = config.FindBinding({.Path = "<Keyboard>/c"});
+    ASSERT_EQ(complete.Action, &config.Debug().CompleteLevel());
+    EXPECT_EQ(complete.Index, 0);
+    EXPECT_EQ(config.FindBinding({.Path = "<Keyboard>/space", .Action = "PointerUp"}).Index, 4);
+
+    config.Main().Enable();
+    config.SetDevices(std::vector{DeviceKind::Keyboard});
+    EXPECT_EQ(config.devices()->size(), 1u);
+    input.Feed({DeviceKind::Touchscreen, "press", Vec2(1, 0)});
+    EXPECT_FALSE(config.Main().PointerClick().IsPressed());
+    input.Feed({DeviceKind::Keyboard, "space", Vec2(1, 0)});
+    EXPECT_TRUE(config.Main().PointerClick().IsPressed());
+}
+
 TEST_F(MainInputConfigTest, AReceiverHearsEveryPhaseOnceHoweverOftenItIsAdded) {
     config.Main().Enable();
     Recorder recorder;

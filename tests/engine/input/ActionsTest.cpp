@@ -236,6 +236,99 @@ TEST_F(ActionsTest, LookupsFindByNameIdAndPathAndFailOnAMissingName) {
     EXPECT_THROW((*set)["Main"]["Jump"], Engine::Error);
 }
 
+TEST_F(ActionsTest, BindingsAreListedInStoredOrderAndFoundByTheFieldsAMaskSets) {
+    EXPECT_EQ(set->Bindings().size(), 25u);
+    EXPECT_EQ(set->Bindings()[18].Name, "WASD");
+    struct Case {
+        Engine::BindingData Mask;
+        const char* Action;
+        int Index;
+    };
+    const Case cases[] = {
+        {{}, "PointerClick", 0},
+        {{.Path = "<Gamepad>/buttonNorth", .Action = "PointerDown"}, "PointerDown", 3},
+        {{.Name = "WASD"}, "Move", 0},
+        {{.Groups = "Keyboard", .Action = "Walk/Move"}, "Move", 1},
+        {{.Path = "<Keyboard>/space", .Groups = "Gamepad"}, "", -1},
+        {{.Path = "<Keyboard>/q"}, "", -1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Mask.Path + test.Mask.Name + test.Mask.Groups + test.Mask.Action);
+        const Engine::BindingMatch match = set->FindBinding(test.Mask);
+        EXPECT_EQ(match.Action ? match.Action->Name() : "", test.Action);
+        EXPECT_EQ(match.Index, test.Index);
+    }
+}
+
+TEST_F(ActionsTest, OnlyTheChosenDevicesDriveActions) {
+    set->Enable();
+    set->SetDevices(std::vector{DeviceKind::Keyboard});
+    Engine::InputAction& click = (*set)["Main"]["PointerClick"];
+    Press({DeviceKind::Mouse, "leftButton"}, true);
+    EXPECT_FALSE(click.IsPressed());
+    Press({DeviceKind::Keyboard, "space"}, true);
+    EXPECT_TRUE(click.IsPressed());
+    Press({DeviceKind::Keyboard, "space"}, false);
+    set->SetDevices(std::nullopt);
+    Press({DeviceKind::Gamepad, "buttonWest"}, true);
+    EXPECT_TRUE(click.IsPressed());
+}
+
+/// Ramps its value up over 0.1 s of being held, as a time-dependent processor of a game would.
+class Ramp final : public Engine::CustomProcessor {
+public:
+    Vec2 Process(Vec2 value, const Engine::ProcessorContext& context) override {
+        _held = value == Vec2(0) ? 0 : _held + context.DeltaTime;
+        return value * std::min(_held / 0.1f, 1.0f);
+    }
+
+private:
+    float _held = 0;
+};
+
+/// Tells how many controls of each named part are actuated, as "up=1 down=0".
+class Census final : public Engine::CustomComposite {
+public:
+    Vec2 Combine(const std::vector<Engine::CompositePart>& parts) override {
+        Vec2 value{0};
+        for (const Engine::CompositePart& part : parts) {
+            (part.Name == "more" ? value.x : value.y) += static_cast<float>(part.Controls.size());
+        }
+        return value;
+    }
+};
+
+TEST_F(ActionsTest, RegisteredProcessorsAndCompositesAreNamedByBindingsAndRunEveryFrame) {
+    const std::string text = R"({"maps": [{"name": "M", "actions": [{"name": "Hold", "type": "Value"},
+        {"name": "Count", "type": "Value"}], "bindings": [
+        {"path": "<Keyboard>/h", "action": "Hold", "processors": "Ramp"},
+        {"name": "Census", "path": "Census", "action": "Count", "isComposite": true},
+        {"name": "More", "path": "<Keyboard>/m", "isPartOfComposite": true},
+        {"name": "Other", "path": "<Keyboard>/o", "isPartOfComposite": true},
+        {"name": "More", "path": "<Keyboard>/n", "isPartOfComposite": true}]}]})";
+    EXPECT_THROW(Engine::ActionMapsData::Parse(text, "Own.actions.json"), Engine::DataError) << "not yet registered";
+    input.Extensions.AddProcessor("Ramp", [](const Engine::Modifier&) { return std::make_unique<Ramp>(); });
+    input.Extensions.AddComposite("Census", [](const Engine::Modifier&) { return std::make_unique<Census>(); });
+    Engine::ActionSet own(input, Engine::ActionMapsData::Parse(text, "Own.actions.json"));
+    own.Enable();
+
+    Engine::InputAction& hold = own["M"]["Hold"];
+    Press({DeviceKind::Keyboard, "h"}, true);
+    const float first = hold.ReadFloat();
+    Step(3);
+    EXPECT_GT(hold.ReadFloat(), first) << "processed again while held";
+    Step(6);
+    EXPECT_FLOAT_EQ(hold.ReadFloat(), 1);
+    Press({DeviceKind::Keyboard, "h"}, false);
+    EXPECT_EQ(hold.ReadFloat(), 0);
+
+    Engine::InputAction& count = own["M"]["Count"];
+    Press({DeviceKind::Keyboard, "m"}, true);
+    Press({DeviceKind::Keyboard, "n"}, true);
+    Press({DeviceKind::Keyboard, "o"}, true);
+    EXPECT_EQ(count.ReadVector2(), Vec2(2, 1));
+}
+
 TEST(ActionMapsData, MalformedMapsNameTheFileAndPlace) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {R"({"maps": [{"name": "M", "actions": [{"name": "A", "type": "Toggle"}]}]})", "type"},
