@@ -70,6 +70,25 @@ std::optional<DateTime> ParseHttpDate(std::string_view text) {
     return date;
 }
 
+bool TryToGetNetworkDateTime(Engine::Http& http, const NetworkTimeSettings& settings, DateTime& date) {
+    date = {};
+    if (settings.Address.empty()) return false;
+    const Engine::HttpResponse answer = http.GetNow(settings.Address, std::max(settings.TimeoutSeconds, 0.001f));
+    const std::optional<DateTime> read = answer.IsOk() ? DateOfAnswer(answer) : std::nullopt;
+    if (!read) return false;
+    date = read->ToLocalTime();
+    return true;
+}
+
+DateTime GetNetworkDateTime(Engine::Http& http, const NetworkTimeSettings& settings) {
+    if (settings.Address.empty()) return DateTime::Now();
+    const Engine::HttpResponse answer = http.GetNow(settings.Address, std::max(settings.TimeoutSeconds, 0.001f));
+    if (!answer.IsOk()) return DateTime::Now();
+    const std::optional<DateTime> date = DateOfAnswer(answer);
+    if (!date) throw Engine::Error("The time server's answer has no readable Date header");
+    return date->ToLocalTime();
+}
+
 Engine::Task<std::pair<bool, DateTime>> TryToGetNetworkDateTimeAsync([[maybe_unused]] const Engine::Tracked& owner,
                                                                      Engine::Http& http, NetworkTimeSettings settings) {
     if (settings.Address.empty()) co_return std::pair{false, DateTime{}};

@@ -30,12 +30,17 @@ namespace DateTimeExtensions {
 /// form with the right day of the week.
 std::optional<DateTime> ParseHttpDate(std::string_view text);
 
-/// The server's date in local time, and true; or false and the default date when no address is set, the request
-/// fails or its answer carries no readable date. The routine belongs to `owner`.
+/// The server's date in local time, and true; or false and `date` the default date when no address is set, the
+/// request fails or its answer carries no readable date. Blocks the frame for up to the time limit.
+bool TryToGetNetworkDateTime(Engine::Http& http, const NetworkTimeSettings& settings, DateTime& date);
+/// The server's date in local time, or the local time now when no address is set or the request fails; an answer
+/// without a readable date throws an `Engine::Error`. Blocks the frame for up to the time limit.
+DateTime GetNetworkDateTime(Engine::Http& http, const NetworkTimeSettings& settings);
+
+/// As `TryToGetNetworkDateTime`, without blocking. The routine belongs to `owner`.
 Engine::Task<std::pair<bool, DateTime>> TryToGetNetworkDateTimeAsync(const Engine::Tracked& owner, Engine::Http& http,
                                                                      NetworkTimeSettings settings);
-/// The server's date in local time, or the local time now when no address is set or the request fails. An answer
-/// without a readable date fails the task with an `Engine::Error`.
+/// As `GetNetworkDateTime`, without blocking; an answer without a readable date fails the task.
 Engine::Task<DateTime> GetNetworkDateTimeAsync(const Engine::Tracked& owner, Engine::Http& http,
                                                NetworkTimeSettings settings);
 

@@ -79,6 +79,43 @@ Http::~Http() {
     curl_multi_cleanup(_multi);
 }
 
+namespace {
+
+/// Why a request cannot be made, or nothing.
+std::string Refusal(std::string_view url, float timeoutSeconds) {
+    if (!IsWebAddress(url)) return "Only http and https addresses can be requested";
+    if (!(timeoutSeconds > 0)) return fmt::format("A request needs a time limit, not {} s", timeoutSeconds);
+    return "";
+}
+
+/// A limit of a day is no limit, and keeps the conversion in range.
+long Milliseconds(float timeoutSeconds) { return std::lround(std::clamp(timeoutSeconds * 1000.0, 1.0, 86'400'000.0)); }
+
+void Conclude(CURL* easy, CURLcode result, const char* errorText, HttpResponse& response) {
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    response.Status = static_cast<int>(status);
+    if (result != CURLE_OK) {
+        response.Error = errorText[0] ? errorText : curl_easy_strerror(result);
+    } else if (!response.IsOk()) {
+        response.Error = fmt::format("The server answered {}", status);
+    }
+}
+
+}  // namespace
+
+HttpResponse Http::GetNow(const std::string& url, float timeoutSeconds) {
+    if (std::string refusal = Refusal(url, timeoutSeconds); !refusal.empty()) return {.Error = std::move(refusal)};
+    Request request;
+    request.Easy = curl_easy_init();
+    if (!request.Easy) return {.Error = "Cannot start a request"};
+    if (std::string error = request.Prepare(url, Milliseconds(timeoutSeconds)); !error.empty()) {
+        return {.Error = std::move(error)};
+    }
+    Conclude(request.Easy, curl_easy_perform(request.Easy), request.ErrorText, request.Response);
+    return std::move(request.Response);
+}
+
 Task<HttpResponse> Http::Get(std::string url, float timeoutSeconds) {
     auto request = std::make_unique<Request>();
     const Completion<HttpResponse> done = request->Done;
@@ -86,11 +123,9 @@ Task<HttpResponse> Http::Get(std::string url, float timeoutSeconds) {
         done.Complete(HttpResponse{.Error = std::move(error)});
         return done.AsTask();
     };
-    if (!IsWebAddress(url)) return fail("Only http and https addresses can be requested");
-    if (!(timeoutSeconds > 0)) return fail(fmt::format("A request needs a time limit, not {} s", timeoutSeconds));
+    if (std::string refusal = Refusal(url, timeoutSeconds); !refusal.empty()) return fail(std::move(refusal));
 
-    // A limit of a day is no limit, and keeps the conversion in range.
-    const long milliseconds = std::lround(std::clamp(timeoutSeconds * 1000.0, 1.0, 86'400'000.0));
+    const long milliseconds = Milliseconds(timeoutSeconds);
     request->Easy = curl_easy_init();
     if (!request->Easy) return fail("Cannot start a request");
     std::string error = request->Prepare(url, milliseconds);
@@ -114,15 +149,7 @@ void Http::Poll() {
         const auto found = std::ranges::find(_requests, easy, &Request::Easy);
         if (found == _requests.end()) continue;
 
-        HttpResponse& response = (*found)->Response;
-        long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-        response.Status = static_cast<int>(status);
-        if (result != CURLE_OK) {
-            response.Error = (*found)->ErrorText[0] ? (*found)->ErrorText : curl_easy_strerror(result);
-        } else if (!response.IsOk()) {
-            response.Error = fmt::format("The server answered {}", status);
-        }
+        Conclude(easy, result, (*found)->ErrorText, (*found)->Response);
         curl_multi_remove_handle(_multi, easy);
         finished.push_back(std::move(*found));
         _requests.erase(found);

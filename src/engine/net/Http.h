@@ -33,6 +33,8 @@ public:
     /// A request that ends with an answer, an error or its time limit, never by throwing. An answer that arrives
     /// after its routine's owner is gone is dropped. `timeoutSeconds` counts real time and must be positive.
     Task<HttpResponse> Get(std::string url, float timeoutSeconds);
+    /// The same request, answered before it returns: the frame stands still for up to `timeoutSeconds`.
+    HttpResponse GetNow(const std::string& url, float timeoutSeconds);
     bool HasOpenRequests() const { return !_requests.empty(); }
 
 private:

@@ -115,6 +115,27 @@ TEST_F(NetworkTimeTest, AServerThatNeverAnswersIsGivenUpOnInTime) {
     EXPECT_LT(seconds, 3);
 }
 
+TEST_F(NetworkTimeTest, TheBlockingFormsAnswerAsTheWaitingOnesDo) {
+    struct Case {
+        std::string Address;
+        bool IsTaken;
+    };
+    for (const Case& test : {Case{Url("/good"), true}, Case{Url("/missing"), false}, Case{Url("/malformed"), false},
+                             Case{Url("/absent"), false}, Case{SilentUrl(), false}, Case{"", false}}) {
+        SCOPED_TRACE(test.Address);
+        DateTime date = Utc(2000, 1, 1, 0, 0, 0);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(TryToGetNetworkDateTime(http, {test.Address, 0.3f}, date), test.IsTaken);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        EXPECT_EQ(test.IsTaken ? date.ToUniversalTime() : date, test.IsTaken ? Utc(2024, 3, 5, 14, 7, 9) : DateTime{});
+    }
+    EXPECT_EQ(GetNetworkDateTime(http, {Url("/good")}).ToUniversalTime(), Utc(2024, 3, 5, 14, 7, 9));
+    const DateTime before = DateTime::Now();
+    EXPECT_GE(GetNetworkDateTime(http, {Url("/absent")}), before);
+    EXPECT_THROW(GetNetworkDateTime(http, {Url("/malformed")}), Engine::Error);
+    EXPECT_FALSE(http.HasOpenRequests());
+}
+
 TEST_F(NetworkTimeTest, EndsWithItsOwner) {
     const Engine::Task<std::pair<bool, DateTime>> check = TryToGetNetworkDateTimeAsync(owner, http, {SilentUrl(), 60});
     Step();
