@@ -144,10 +144,12 @@ void ActionMap::EndFrame() {
     for (Binding& binding : _bindings) {
         for (CompositeControl& input : binding.Inputs) input.HasChangedThisFrame = false;
     }
+    const long frame = _set.Source().Context().Frame;
     std::vector<InputAction*> timed;
     for (std::size_t i = 0; i < _bindings.size(); ++i) {
         Binding& binding = _bindings[i];
-        if (!IsTimed(i)) continue;
+        // A processor sees each frame once; a composite of the game's own also sees the end of what changed.
+        if (!IsTimed(i) || (binding.ProcessedFrame == frame && !binding.CustomKind)) continue;
         if (!binding.CompositeKind.empty()) {
             CombineComposite(i);
         } else if (!binding.Inputs.empty()) {
@@ -221,6 +223,7 @@ void ActionMap::Recompute(Binding& binding) {
 
 Vec2 ActionMap::Process(Binding& binding, Vec2 value) const {
     const ProcessorContext context = _set.Source().Context();
+    binding.ProcessedFrame = context.Frame;
     for (std::size_t i = 0; i < binding.Processors.size(); ++i) {
         value = binding.Custom[i] ? binding.Custom[i]->Process(value, context)
                                   : ApplyProcessor(binding.Processors[i], value);

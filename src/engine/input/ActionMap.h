@@ -62,6 +62,7 @@ private:
         /// Beside `Processors`: the game's own processor at that place, or null for a built-in one.
         std::vector<std::unique_ptr<CustomProcessor>> Custom;
         std::unique_ptr<CustomComposite> CustomKind;
+        long ProcessedFrame = -1;
         std::optional<PressBehavior> Press;
         std::vector<std::string> Groups;
         InputAction* Action = nullptr;

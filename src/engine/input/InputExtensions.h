@@ -19,7 +19,8 @@ struct ProcessorContext {
 };
 
 /// A processor that a game adds to the built-in ones. Each binding that names it gets its own, so it may keep
-/// state; a binding with one is processed again at the end of every frame while its controls are actuated.
+/// state. It runs when its controls change, and at the end of a frame in which they did not while they are actuated,
+/// so that it sees each frame.
 class CustomProcessor {
 public:
     virtual ~CustomProcessor() = default;

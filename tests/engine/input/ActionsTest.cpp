@@ -286,7 +286,7 @@ private:
     float _held = 0;
 };
 
-/// Tells how many controls of each named part are actuated, as "up=1 down=0".
+/// Counts the actuated controls: of the part "more" in x, of the others in y.
 class Census final : public Engine::CustomComposite {
 public:
     Vec2 Combine(const std::vector<Engine::CompositePart>& parts) override {
