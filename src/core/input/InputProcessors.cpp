@@ -1,8 +1,9 @@
 #include "core/input/InputProcessors.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 
@@ -65,15 +66,17 @@ PinchTouch TouchOf(const Engine::CompositePart& part) {
         const Engine::CompositeControl* Start = nullptr;
         const Engine::CompositeControl* Position = nullptr;
     };
-    // Keyed by the touch's own prefix, such as "touch1".
-    std::map<std::string, Reading> touches;
+    // By the touch's own prefix, such as "touch1", in the order the controls are bound.
+    std::vector<std::pair<std::string, Reading>> touches;
     for (const Engine::CompositeControl& control : part.Controls) {
         const std::size_t slash = control.Control.rfind('/');
         if (slash == std::string::npos) continue;
-        Reading& reading = touches[control.Control.substr(0, slash)];
+        const std::string prefix = control.Control.substr(0, slash);
+        auto touch = std::ranges::find(touches, prefix, &std::pair<std::string, Reading>::first);
+        if (touch == touches.end()) touch = touches.insert(touches.end(), {prefix, {}});
         const std::string_view name = std::string_view(control.Control).substr(slash + 1);
-        if (name == "startPosition") reading.Start = &control;
-        if (name == "position") reading.Position = &control;
+        if (name == "startPosition") touch->second.Start = &control;
+        if (name == "position") touch->second.Position = &control;
     }
     const TouchStateComparer comparer;
     PinchTouch chosen;
