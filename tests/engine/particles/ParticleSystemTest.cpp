@@ -232,7 +232,8 @@ TEST_F(ParticleSystemTest, EveryEffectOfTheGamePlaysOutAndRemovesItself) {
     ASSERT_GE(effects.size(), 5u);
     Wait(0.1f);
     for (const Ref<Object>& effect : effects) EXPECT_TRUE(effect->Get<ParticleSystem>().IsAlive()) << effect->Name();
-    Wait(5);
+    // The longest, a zip line's sparks, may run for eight seconds unless its holder ends it.
+    Wait(10);
     for (const Ref<Object>& effect : effects) EXPECT_FALSE(effect) << effect->Name();
 }
 
