@@ -56,5 +56,17 @@ TEST_F(EffectsTest, EveryPlayedEffectShowsInTheLevelAndOnTheUIAndLeavesNothingBe
     }
 }
 
+using EffectsPreviewTest = Testing::WorldTest;
+
+TEST_F(EffectsPreviewTest, EachPreviewSceneLoadsAndEveryEffectInItClearsAway) {
+    for (const char* scene : {"EffectsPreview", "EffectsPreviewSkins", "EffectsPreviewMenus"}) {
+        world.AllScenes().LoadNow(scene);
+        Step();
+        EXPECT_FALSE(world.AllScenes().Active().FindAll<ParticleSystem>().empty()) << scene;
+        Wait(10);
+        EXPECT_TRUE(world.AllScenes().Active().FindAll<ParticleSystem>().empty()) << scene;
+    }
+}
+
 }  // namespace
 }  // namespace CodeBase
