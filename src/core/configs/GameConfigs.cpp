@@ -18,7 +18,7 @@ void GeneralConfig::Validate(const Engine::JsonReader& source) const {
     source.Require(InitialCurrencyGems >= 0, "InitialCurrencyGems", "must not be negative");
     source.Require(InitialCurrencyDiamonds >= 0, "InitialCurrencyDiamonds", "must not be negative");
     source.Require(OpenCompletedWindowDelay >= 0, "OpenCompletedWindowDelay", "must not be negative");
-    source.Require(CoinsLauncherCoinsLimit >= 0, "CoinsLauncherCoinsLimit", "must not be negative");
+    source.Require(CoinsLauncherCoinsLimit >= 1, "CoinsLauncherCoinsLimit", "must be at least 1");
     source.Require(ResetStateCurtainOnDuration >= 0, "ResetStateCurtainOnDuration", "must not be negative");
 }
 

@@ -34,6 +34,7 @@ void SaveLoadService::RemoveKey(const std::string& key) {
 void SaveLoadService::CommitMarkDirty() {
     _isCommitDirty = true;
     _isCommitDirtyFrame = Engine::Time().FrameCount();
+    if (_isQuitting) Commit();
 }
 
 void SaveLoadService::Commit() {
@@ -50,6 +51,7 @@ void SaveLoadService::OnFocusChanged(bool hasFocus) {
 }
 
 void SaveLoadService::OnQuit() {
+    _isQuitting = true;
     if (_isCommitDirty) Commit();
 }
 

@@ -13,7 +13,8 @@ namespace CodeBase {
 
 /// Keeps records in the store, and has the store written to disk at most once a frame, on a frame after the
 /// changes, so that the many saves of play cost one write. The store also goes to disk when the game loses focus
-/// or quits, and retries a write that fails.
+/// or quits, and retries a write that fails. Once the game quits, every save is written at once: there may be no
+/// later frame.
 class SaveLoadService final : public ISaveLoadService, public Engine::ITickable, public Engine::Tracked {
 public:
     SaveLoadService(Engine::Store& store, Engine::Device& device);
@@ -39,6 +40,7 @@ private:
     Engine::Store& _store;
     long _isCommitDirtyFrame = 0;
     bool _isCommitDirty = false;
+    bool _isQuitting = false;
 };
 
 }  // namespace CodeBase

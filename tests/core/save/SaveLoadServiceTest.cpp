@@ -105,6 +105,10 @@ TEST_F(SaveLoadServiceTest, LosingFocusOrQuittingWritesWhatIsWaiting) {
     device.RequestQuit();
     EXPECT_EQ(Writes(), 2);
     EXPECT_EQ(StoredText("AnalyticsData"), std::nullopt);
+    // What others save on hearing of the quit, after the service did, cannot wait for a frame that may not come.
+    saves().Save("AnalyticsData", AnalyticsData());
+    EXPECT_EQ(Writes(), 3);
+    EXPECT_NE(StoredText("AnalyticsData"), std::nullopt);
 }
 
 TEST_F(SaveLoadServiceTest, APlayedInRecordSurvivesARestartUnchanged) {

@@ -1,0 +1,12 @@
+#include "ui/RewardsComponents.h"
+
+#include "engine/scene/ComponentTypes.h"
+#include "ui/flying/FlyingItem.h"
+#include "ui/flying/UIFlyingItems.h"
+#include "ui/popups/PopupMessage.h"
+
+namespace CodeBase {
+
+void RegisterRewardsComponents(Engine::ComponentTypes& types) { types.Add<FlyingItem, UIFlyingItems, PopupMessage>(); }
+
+}  // namespace CodeBase
