@@ -59,7 +59,8 @@ Engine::Task<> UIFlyingItems::Fly(eUIFlyingItems id, Vec3 from, Vec3 to, int amo
 
 Engine::Task<> UIFlyingItems::AwaitArrivals(std::vector<Engine::Ref<FlyingItem>> icons) {
     co_await Engine::Until([icons] {
-        return std::ranges::none_of(icons, [](const Engine::Ref<FlyingItem>& icon) { return icon && icon->IsFlying(); });
+        return std::ranges::none_of(icons,
+                                    [](const Engine::Ref<FlyingItem>& icon) { return icon && icon->IsFlying(); });
     });
 }
 

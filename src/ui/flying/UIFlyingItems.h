@@ -58,8 +58,8 @@ public:
                        ShareCallback onItemArrived, float callbackDelay, Callback callback);
     template <class Payload>
     void FlyWithRewardAndPayload(eUIFlyingItems itemID, int overallReward, Engine::Vec3 from, Engine::Vec3 to,
-                                 Payload payload, std::function<void(int, Payload)> onItemArrived,
-                                 float callbackDelay, std::function<void(Payload)> callback) {
+                                 Payload payload, std::function<void(int, Payload)> onItemArrived, float callbackDelay,
+                                 std::function<void(Payload)> callback) {
         FlyWithReward(
             itemID, overallReward, from, to,
             [payload, onItemArrived](int share) {

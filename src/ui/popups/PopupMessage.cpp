@@ -41,26 +41,30 @@ void PopupMessage::Play() {
     const bool followsLevel = _config.IsUI && _config.KeepUpdatingPosition && _uiMediator;
 
     Engine::Tween sequence = Tweens().Sequence();
-    if (followsLevel) {
-        // Over its level point while it pops; the rise below then moves it in level space.
-        sequence.Insert(0, Tweens().Custom(_config.Duration, [this] {
-            return [this](float) { FollowLevelPoint(_startPosition); };
-        }));
-    }
     sequence.Append(Tweens().Scale(Self(), _config.ScaleMax, _config.Duration / 3));
     sequence.Append(Tweens().Scale(Self(), _config.ScaleMin, 2 * _config.Duration / 3));
     if (followsLevel) {
         sequence.Append(Tweens().Custom(_config.MoveUpDuration, [this, target] {
-            return [this, target](float v) { FollowLevelPoint(glm::mix(_startPosition, target, std::clamp(v, 0.0f, 1.0f))); };
+            return [this, target](float v) {
+                FollowLevelPoint(glm::mix(_startPosition, target, std::clamp(v, 0.0f, 1.0f)));
+            };
         }));
     } else {
         sequence.Append(Tweens().Move(Self(), target, _config.MoveUpDuration));
     }
     FadeOut(sequence);
+    if (followsLevel) {
+        // Over its level point while it pops; the rise then moves it in level space. Inserted last, so that the
+        // steps above start from the beginning.
+        sequence.Insert(0, Tweens().Custom(_config.Duration,
+                                           [this] { return [this](float) { FollowLevelPoint(_startPosition); }; }));
+    }
     if (_config.DestroyAfterPlayed) sequence.OnComplete([this] { Destroy(); });
 }
 
-void PopupMessage::FollowLevelPoint(Vec3 levelPoint) { Self().SetPosition(_uiMediator->ScenePointToUIPoint(levelPoint)); }
+void PopupMessage::FollowLevelPoint(Vec3 levelPoint) {
+    Self().SetPosition(_uiMediator->ScenePointToUIPoint(levelPoint));
+}
 
 void PopupMessage::FadeOut(Engine::Tween& sequence) const {
     const float duration = _config.MoveUpDuration;

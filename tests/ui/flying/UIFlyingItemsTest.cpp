@@ -3,9 +3,9 @@
 #include <numeric>
 
 #include "../UIFakes.h"
+#include "core/ReadRecord.h"
 #include "core/configs/GameConfigs.h"
 #include "core/configs/PresentationConfigs.h"
-#include "core/ReadRecord.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Object.h"
 #include "support/WorldTest.h"
@@ -55,8 +55,8 @@ TEST_F(UIFlyingItemsTest, ARewardArrivesInFullHoweverItsFlightEnds) {
             int ended = 0;
             const int savesBefore = progress.Saves;
             layer->FlyWithReward(
-                eUIFlyingItems::GemsRewardFly, reward, From, To, [&shares](int share) { shares.push_back(share); },
-                0, [&ended] { ++ended; });
+                eUIFlyingItems::GemsRewardFly, reward, From, To, [&shares](int share) { shares.push_back(share); }, 0,
+                [&ended] { ++ended; });
             const int icons = std::min(reward, 100);
             EXPECT_EQ(IconsInFlight(), icons);
             Wait(0.3f);
@@ -133,8 +133,8 @@ TEST_F(UIFlyingItemsTest, GroupsFlyTogetherAndTheOverallCallbackFollowsTheLastGr
         info.Callback = [&calls, name] { calls.push_back(name + " ended"); };
         return info;
     };
-    layer->FlyWithReward([&calls] { calls.push_back("all ended"); },
-                         {group(eUIFlyingItems::GemsRewardFly, 2, "gems"), group(eUIFlyingItems::GoldRewardFly, 0, "gold")});
+    layer->FlyWithReward([&calls] { calls.push_back("all ended"); }, {group(eUIFlyingItems::GemsRewardFly, 2, "gems"),
+                                                                      group(eUIFlyingItems::GoldRewardFly, 0, "gold")});
     EXPECT_THAT(calls, testing::ElementsAre("gold ended")) << "nothing to pay ends during the call";
     EXPECT_EQ(IconsInFlight(), 2);
     Wait(1.2f);
