@@ -18,6 +18,7 @@ FlyingItem& FakeUIFactory::CreateFlyingItem(eUIFlyingItems id, Engine::Object& p
     icon.Add<Engine::Image>([&](Engine::Image& image) {
         image.SetSize(preset->Size);
         image.PreserveAspect = preset->PreserveAspect;
+        if (preset->Sprite) image.SetSprite(preset->Sprite.Load());
     });
     FlyingItem& item = icon.Add<FlyingItem>();
     item.Setup(*preset);

@@ -1,11 +1,15 @@
 #include "ui/flying/UIFlyingItems.h"
 
 #include <numeric>
+#include <set>
 
 #include "../UIFakes.h"
 #include "core/ReadRecord.h"
+#include "core/assets/AssetsProvider.h"
+#include "core/configs/ConfigsService.h"
 #include "core/configs/GameConfigs.h"
 #include "core/configs/PresentationConfigs.h"
+#include "engine/canvas/Image.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Object.h"
 #include "support/WorldTest.h"
@@ -196,6 +200,22 @@ TEST_F(UIFlyingItemsTest, PlayingAnIconAgainRestartsItAndDropsTheFirstCallback) 
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Setup FlyingItem before flying")));
     Wait(1.3f);
     EXPECT_TRUE(hasArrived) << "on the default preset";
+}
+
+TEST_F(UIFlyingItemsTest, TheGameHasAnIconOfItsOwnForEveryKind) {
+    AssetsProvider provider;
+    ConfigsService game(provider);
+    Testing::FakeUIFactory gameFactory(game);
+    std::set<std::string> sprites;
+    for (const eUIFlyingItems id : Engine::AllValues<eUIFlyingItems>()) {
+        if (id == eUIFlyingItems::None) continue;
+        FlyingItem& icon = gameFactory.CreateFlyingItem(id, layer->Self());
+        EXPECT_EQ(icon.Self().Name(), "FlyingItem_" + std::string(Engine::NameOf(id)));
+        ASSERT_NE(icon.Self().Get<Engine::Image>().Sprite(), nullptr) << Engine::NameOf(id);
+        sprites.insert(icon.Config()->Sprite.Address);
+    }
+    EXPECT_EQ(sprites.size(), 6u);
+    EXPECT_GE(game.GetConfig<GeneralConfig>()->CoinsLauncherCoinsLimit, 1);
 }
 
 }  // namespace

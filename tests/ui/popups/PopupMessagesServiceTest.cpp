@@ -3,6 +3,7 @@
 #include "../UIFakes.h"
 #include "core/ReadRecord.h"
 #include "core/assets/AssetsProvider.h"
+#include "core/configs/ConfigsService.h"
 #include "core/configs/PresentationConfigs.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/WorldText.h"
@@ -138,6 +139,20 @@ TEST_F(PopupMessagesServiceTest, ClearAllRemovesEveryPopupAtOnceAndAMissingPrese
     EXPECT_THROW(missing.Result(), Engine::Error);
     EXPECT_EQ(popups.Count(), 0u);
     EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("TutorialPraise")));
+}
+
+TEST_F(PopupMessagesServiceTest, EveryPopupOfTheGamePlaysAndEnds) {
+    ConfigsService game(assets);
+    PopupMessagesService gamePopups(game, assets, mediator);
+    for (const ePopupMessages id : Engine::AllValues<ePopupMessages>()) {
+        if (id == ePopupMessages::None) continue;
+        Engine::Task<Engine::Ref<PopupMessage>> task = gamePopups.Play(id, {1, 2, 0}, "12345", {});
+        Step();
+        EXPECT_TRUE(task.Result()) << Engine::NameOf(id);
+    }
+    EXPECT_EQ(gamePopups.Count(), 5u);
+    Wait(1.5f);
+    EXPECT_EQ(gamePopups.Count(), 0u);
 }
 
 }  // namespace
