@@ -50,44 +50,49 @@ protected:
 enum class Ending { Lands, WindowCloses, IconsAreLost, GameQuits };
 
 TEST_F(UIFlyingItemsTest, ARewardArrivesInFullHoweverItsFlightEnds) {
+    struct Flight {
+        int Reward;
+        std::vector<int> Shares;
+        int Ended = 0;
+    };
+    // The game quits once, so it is the last ending.
     for (const Ending ending : {Ending::Lands, Ending::WindowCloses, Ending::IconsAreLost, Ending::GameQuits}) {
-        for (const int reward : {1, 7, 100, 12345}) {
-            SCOPED_TRACE(testing::Message() << "reward " << reward << ", ending " << static_cast<int>(ending));
-            // The window that launches the flight; what pays holds only the balance.
-            Engine::Object& window = NewObject("Window");
-            std::vector<int> shares;
-            int ended = 0;
-            const int savesBefore = progress.Saves;
+        SCOPED_TRACE(testing::Message() << "ending " << static_cast<int>(ending));
+        // The window that launches the flights; what pays holds only the balance.
+        Engine::Ref<Engine::Object> window = NewObject("Window");
+        std::vector<Flight> flights{{1}, {7}, {100}, {12345}};
+        for (Flight& flight : flights) {
             layer->FlyWithReward(
-                eUIFlyingItems::GemsRewardFly, reward, From, To, [&shares](int share) { shares.push_back(share); }, 0,
-                [&ended] { ++ended; });
-            const int icons = std::min(reward, 100);
-            EXPECT_EQ(IconsInFlight(), icons);
-            Wait(0.3f);
-            if (ending == Ending::WindowCloses) window.Destroy();
-            if (ending == Ending::IconsAreLost) {
-                for (Engine::Object* icon : layer->Self().Children()) icon->Destroy();
-            }
-            if (ending == Ending::GameQuits) {
-                device.RequestQuit();
-                EXPECT_EQ(progress.Saves, savesBefore + 1) << "saved at once";
-            } else {
-                EXPECT_LT(shares.size(), 2u) << "no icon is due yet";
-            }
-            Wait(1.2f);
-            window.Destroy();
+                eUIFlyingItems::GemsRewardFly, flight.Reward, From, To,
+                [&flight](int share) { flight.Shares.push_back(share); }, 0, [&flight] { ++flight.Ended; });
+        }
+        EXPECT_EQ(IconsInFlight(), 1 + 7 + 100 + 100);
+        Wait(0.3f);
+        for (const Flight& flight : flights) EXPECT_TRUE(flight.Shares.empty()) << "no icon is due yet";
+        const int savesBefore = progress.Saves;
+        if (ending == Ending::WindowCloses) window->Destroy();
+        if (ending == Ending::IconsAreLost) {
+            for (Engine::Object* icon : layer->Self().Children()) icon->Destroy();
+        }
+        if (ending == Ending::GameQuits) device.RequestQuit();
+        EXPECT_EQ(progress.Saves, savesBefore + (ending == Ending::GameQuits ? 1 : 0)) << "saved at once on quit";
+        Wait(1.2f);
+        if (window) window->Destroy();
 
-            EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), 0), reward);
-            EXPECT_EQ(IconsInFlight(), 0);
+        EXPECT_EQ(IconsInFlight(), 0);
+        for (const Flight& flight : flights) {
+            SCOPED_TRACE(testing::Message() << "reward " << flight.Reward);
+            EXPECT_EQ(std::accumulate(flight.Shares.begin(), flight.Shares.end(), 0), flight.Reward);
             if (ending == Ending::GameQuits) {
-                EXPECT_EQ(shares.size(), 1u) << "the rest in one share";
-                EXPECT_EQ(ended, 0) << "the flow does not go on as the game ends";
-                return;
+                EXPECT_EQ(flight.Shares.size(), 1u) << "the rest in one share";
+                EXPECT_EQ(flight.Ended, 0) << "the flow does not go on as the game ends";
+                continue;
             }
-            EXPECT_EQ(static_cast<int>(shares.size()), icons);
-            EXPECT_EQ(ended, 1);
+            const int icons = std::min(flight.Reward, 100);
+            EXPECT_EQ(static_cast<int>(flight.Shares.size()), icons);
+            EXPECT_EQ(flight.Ended, 1);
             // Every share but the last is the same; the last takes the remainder.
-            EXPECT_EQ(std::count(shares.begin(), shares.end() - 1, reward / icons), icons - 1);
+            EXPECT_EQ(std::count(flight.Shares.begin(), flight.Shares.end() - 1, flight.Reward / icons), icons - 1);
         }
     }
 }
