@@ -1,5 +1,6 @@
 #include "ui/flying/UIFlyingItems.h"
 
+#include <map>
 #include <numeric>
 #include <set>
 
@@ -207,19 +208,42 @@ TEST_F(UIFlyingItemsTest, PlayingAnIconAgainRestartsItAndDropsTheFirstCallback) 
     EXPECT_TRUE(hasArrived) << "on the default preset";
 }
 
-TEST_F(UIFlyingItemsTest, TheGameHasAnIconOfItsOwnForEveryKind) {
+/// Of the pixels that are nearly opaque, 0..1.
+float MeanLuminance(const Engine::Texture& sprite) {
+    const Engine::Bitmap& pixels = sprite.Pixels();
+    float sum = 0;
+    int count = 0;
+    for (int y = 0; y < pixels.Height; ++y) {
+        for (int x = 0; x < pixels.Width; ++x) {
+            const Engine::Color color = pixels.At(x, y).ToColor();
+            if (color.A < 0.8f) continue;
+            sum += 0.2126f * color.R + 0.7152f * color.G + 0.0722f * color.B;
+            ++count;
+        }
+    }
+    return count ? sum / static_cast<float>(count) : 0;
+}
+
+TEST_F(UIFlyingItemsTest, TheGameHasAnIconOfItsOwnForEveryKindAndGemsAreTheBrightest) {
     AssetsProvider provider;
     ConfigsService game(provider);
     Testing::FakeUIFactory gameFactory(game);
     std::set<std::string> sprites;
+    std::map<eUIFlyingItems, float> luminance;
     for (const eUIFlyingItems id : Engine::AllValues<eUIFlyingItems>()) {
         if (id == eUIFlyingItems::None) continue;
         FlyingItem& icon = gameFactory.CreateFlyingItem(id, layer->Self());
         EXPECT_EQ(icon.Self().Name(), "FlyingItem_" + std::string(Engine::NameOf(id)));
         ASSERT_NE(icon.Self().Get<Engine::Image>().Sprite(), nullptr) << Engine::NameOf(id);
         sprites.insert(icon.Config()->Sprite.Address);
+        luminance[id] = MeanLuminance(*icon.Self().Get<Engine::Image>().Sprite());
     }
     EXPECT_EQ(sprites.size(), 6u);
+    for (const auto& [id, value] : luminance) {
+        if (id == eUIFlyingItems::GemsRewardFly || id == eUIFlyingItems::GemPicked) continue;
+        EXPECT_LT(value, luminance[eUIFlyingItems::GemsRewardFly]) << Engine::NameOf(id);
+        EXPECT_LT(value, luminance[eUIFlyingItems::GemPicked]) << Engine::NameOf(id);
+    }
     EXPECT_GE(game.GetConfig<GeneralConfig>()->CoinsLauncherCoinsLimit, 1);
 }
 
