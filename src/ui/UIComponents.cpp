@@ -1,9 +1,12 @@
 #include "ui/UIComponents.h"
 
 #include "engine/scene/ComponentTypes.h"
+#include "ui/flying/FlyingItem.h"
+#include "ui/flying/UIFlyingItems.h"
+#include "ui/popups/PopupMessage.h"
 
 namespace CodeBase {
 
-void RegisterUIComponents(Engine::ComponentTypes& types) { static_cast<void>(types); }
+void RegisterUIComponents(Engine::ComponentTypes& types) { types.Add<FlyingItem, UIFlyingItems, PopupMessage>(); }
 
 }  // namespace CodeBase
