@@ -28,6 +28,8 @@ void TextDotsAnimation::WhenCreated() {
 
 void TextDotsAnimation::Play() {
     _loop.Stop();
+    // The authored text holds the placeholder, which should never be seen.
+    ShowDots();
     _loop = Loop();
 }
 
@@ -35,8 +37,10 @@ Task<> TextDotsAnimation::Loop() {
     while (true) {
         co_await Engine::Seconds(_interval);
         _currentDotsCount = (_currentDotsCount + 1) % (_dotsCount + 1);
-        _text->SetText(Engine::Format(_format, std::string(_currentDotsCount, '.')));
+        ShowDots();
     }
 }
+
+void TextDotsAnimation::ShowDots() { _text->SetText(Engine::Format(_format, std::string(_currentDotsCount, '.'))); }
 
 }  // namespace CodeBase

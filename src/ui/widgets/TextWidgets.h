@@ -51,6 +51,7 @@ private:
     void WhenEnabled() override { Play(); }
     void WhenDisabled() override { Stop(); }
     Task<> Loop();
+    void ShowDots();
 
     int _dotsCount = 3;
     float _interval = 0.5f;  ///< Seconds of game time.
