@@ -4,9 +4,13 @@
 #include "ui/flying/FlyingItem.h"
 #include "ui/flying/UIFlyingItems.h"
 #include "ui/popups/PopupMessage.h"
+#include "ui/widgets/UIWidgetsComponents.h"
 
 namespace CodeBase {
 
-void RegisterUIComponents(Engine::ComponentTypes& types) { types.Add<FlyingItem, UIFlyingItems, PopupMessage>(); }
+void RegisterUIComponents(Engine::ComponentTypes& types) {
+    types.Add<FlyingItem, UIFlyingItems, PopupMessage>();
+    RegisterUIWidgetsComponents(types);
+}
 
 }  // namespace CodeBase

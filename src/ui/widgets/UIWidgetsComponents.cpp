@@ -4,6 +4,7 @@
 #include "ui/widgets/Dimmers.h"
 #include "ui/widgets/Fingers.h"
 #include "ui/widgets/TextWidgets.h"
+#include "ui/widgets/UIButtonInteractivityUpdater.h"
 #include "ui/widgets/UICurrencyUpdater.h"
 #include "ui/widgets/UIShowHide.h"
 #include "ui/widgets/WEBLinkHandler.h"
@@ -19,7 +20,8 @@ void RegisterUIWidgetsComponents(Engine::ComponentTypes& types) {
     types.Add<AttractAttentionAnimation, AttractAttentionAnimationJumps, UIIconShaker, UIAnimateCoinIcon>();
     types.Add<AdvancedProgressBar, ProgressBar, ProgressBarElement, ProgressBarElements, UIWidthConstrain>();
     types.Add<UIShowHide, UICurrencyUpdater, UILevelUpdater, TextDotsAnimation, UIImageDesaturator,
-              ScrollRectVerticalDimmerActivator, UIDimmer, UIFingerTap, TutorialFinger, WEBLinkHandler>();
+              ScrollRectVerticalDimmerActivator, UIDimmer, UIFingerTap, TutorialFinger, WEBLinkHandler,
+              UIButtonInteractivityUpdater>();
 }
 
 }  // namespace CodeBase

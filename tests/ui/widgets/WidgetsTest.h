@@ -7,6 +7,7 @@
 #include "core/save/PersistentProgressService.h"
 #include "engine/canvas/CanvasFixture.h"
 #include "engine/platform/Links.h"
+#include "ui/buttons/ButtonComponents.h"
 #include "ui/widgets/UIWidgetsComponents.h"
 
 namespace Testing {
@@ -30,10 +31,11 @@ private:
     std::unique_ptr<CodeBase::PlayerProgress> _progress = std::make_unique<CodeBase::PlayerProgress>();
 };
 
-/// A screen canvas with the widgets registered, a progress record and a closed link opener.
+/// A screen canvas with the buttons and widgets registered, a progress record and a closed link opener.
 class WidgetsTest : public CanvasTest {
 protected:
     WidgetsTest() : links(world.AddSystem<Engine::Links>(false)) {
+        CodeBase::RegisterButtonComponents(world.Types());
         CodeBase::RegisterUIWidgetsComponents(world.Types());
         world.AllScenes().ProjectServices().BindInstance<CodeBase::IPersistentProgressService>(progressService);
     }

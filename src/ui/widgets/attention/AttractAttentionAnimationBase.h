@@ -4,6 +4,8 @@
 
 namespace CodeBase {
 
+class AdvancedButton;
+
 /// A looping pop that draws the eye to a button or an icon. A variant builds its loop and its way back into the
 /// sequence it is handed; this runs the delay, the kill and the start-up rules. Every tween carries the component as
 /// its id, so a new start or a stop ends whatever ran before without completing it.
@@ -29,10 +31,13 @@ private:
     void WhenEnabled() override;
     void WhenDisabled() override;
     void StartLoop();
+    void OnIntractabilityChanged(bool isInteractive);
 
     bool _playOnEnable = false;
     float _delay = 0;  ///< Seconds of real time before each start.
+    /// Plays while the button on the same object is interactive, and stops when it is not.
     bool _boundToAdvancedButtonIntractability = false;
+    Ref<AdvancedButton> _advancedButton;
 };
 
 }  // namespace CodeBase
