@@ -1,0 +1,74 @@
+#include "character/Character.h"
+
+#include "character/movement/CharacterBodyTargetMover.h"
+#include "character/movement/IStiltsTargetsCoreMovement.h"
+#include "character/movement/StiltsSmartMover.h"
+#include "character/movement/StiltsTargetsCollisionsDetector.h"
+#include "character/movement/StiltsTargetsMover.h"
+#include "character/stilts/StiltsAddRemove.h"
+#include "character/stilts/StiltsInfo.h"
+
+namespace CodeBase {
+
+void Character::WhenCreated() {
+    _stiltsCoreMovement = &Get<IStiltsTargetsCoreMovement>();
+    _bodyTargetMover = &Get<CharacterBodyTargetMover>();
+    _stiltsTargetsMover = &Get<StiltsTargetsMover>();
+    _stiltsInfo = &Get<StiltsInfo>();
+    _stiltsAddRemove = &Get<StiltsAddRemove>();
+    _smartMover = &Get<StiltsSmartMover>();
+    _targetsCollisionsDetector = Find<StiltsTargetsCollisionsDetector>();
+}
+
+void Character::WhenEnabled() {
+    _stiltsTargetsMover->OnStarted.Add(this, &Character::MovementStarted);
+    _stiltsTargetsMover->OnFinished.Add(this, &Character::MovementFinished);
+}
+
+void Character::WhenDisabled() {
+    _stiltsTargetsMover->OnStarted.Remove(this, &Character::MovementStarted);
+    _stiltsTargetsMover->OnFinished.Remove(this, &Character::MovementFinished);
+}
+
+Object& Character::TargetBody() const { return _bodyTargetMover->BodyTarget(); }
+Object& Character::TargetL() const { return _stiltsCoreMovement->TargetL(); }
+Object& Character::TargetR() const { return _stiltsCoreMovement->TargetR(); }
+float Character::MaxStepDistance() const { return _stiltsTargetsMover->MaxStepDistance(); }
+
+Object& Character::GetTarget(eSide side) const { return side == eSide::Left ? TargetL() : TargetR(); }
+
+Object& Character::GetFurthestTarget() const {
+    Object* furthest = nullptr;
+    Object* closest = nullptr;
+    _stiltsCoreMovement->GetFurthestTarget(furthest, closest);
+    return *furthest;
+}
+
+void Character::DropDead(bool force) {
+    if (!force && _stiltsInfo->IsForceKeepPartsAny()) return;
+    if (_isDead) return;
+    _isDead = true;
+    Log::Info("DropDead");
+    _stiltsInfo->ResetForceKeepParts();
+    _smartMover->SetEnabled(false);
+    _stiltsInfo->MakeStiltsColliders();
+    OnDead();
+}
+
+void Character::Resurrect() {
+    _stiltsInfo->MakeStiltsTriggers();
+    _smartMover->SetEnabled(true);
+    _isDead = false;
+    OnResurrect();
+}
+
+void Character::Teleport(Vec3 pointL, Vec3 pointR) {
+    for (const auto& [side, point] : {std::pair{eSide::Left, pointL}, std::pair{eSide::Right, pointR}}) {
+        auto order = std::make_shared<TargetMovementInfo>();
+        order->Movement = eTargetMovement::Now;
+        order->DestinationPointStatic = point;
+        _smartMover->MoveTarget(side, order);
+    }
+}
+
+}  // namespace CodeBase

@@ -1,0 +1,48 @@
+#include "character/CharacterComponents.h"
+
+#include "character/Character.h"
+#include "character/movement/CharacterBodyTargetMover.h"
+#include "character/movement/CharacterStiltsEqualizer.h"
+#include "character/movement/CharacterTargetsSticking.h"
+#include "character/movement/PlayerMovementInput.h"
+#include "character/movement/StiltsMovementComputer.h"
+#include "character/movement/StiltsSmartMover.h"
+#include "character/movement/StiltsTargetsCollisionsDetector.h"
+#include "character/movement/StiltsTargetsCoreMovementWorld.h"
+#include "character/movement/StiltsTargetsMover.h"
+#include "character/raycasts/NearMissRaycastProvider.h"
+#include "character/raycasts/PhysicsRaycastProvider.h"
+#include "character/skin/CharacterPreviewFacade.h"
+#include "character/skin/CharacterSkinInfo.h"
+#include "character/skin/PlayerHandsIKAnimator.h"
+#include "character/stilts/Stilt.h"
+#include "character/stilts/StiltPart.h"
+#include "character/stilts/StiltsAddRemove.h"
+#include "character/stilts/StiltsInfo.h"
+#include "engine/scene/ComponentTypes.h"
+
+namespace CodeBase {
+
+void RegisterCharacterComponents(Engine::ComponentTypes& types) {
+    types.Add<Character>();
+    types.Add<CharacterSkinInfo>();
+    types.Add<PlayerHandsIKAnimator>();
+    types.Add<CharacterPreviewFacade>();
+    types.Add<StiltsMovementComputer>();
+    types.Add<StiltsTargetsCoreMovementWorld>();
+    types.Add<CharacterBodyTargetMover>();
+    types.Add<StiltsSmartMover>();
+    types.Add<StiltsTargetsMover>();
+    types.Add<PlayerMovementInput>();
+    types.Add<StiltsTargetsCollisionsDetector>();
+    types.Add<CharacterTargetsSticking>();
+    types.Add<CharacterStiltsEqualizer>();
+    types.Add<Stilt>();
+    types.Add<StiltPart>();
+    types.Add<StiltsInfo>();
+    types.Add<StiltsAddRemove>();
+    types.Add<PhysicsRaycastProvider>();
+    types.Add<NearMissRaycastProvider>();
+}
+
+}  // namespace CodeBase
