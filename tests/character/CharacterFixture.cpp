@@ -7,6 +7,7 @@
 #include "character/raycasts/NearMissRaycastProvider.h"
 #include "character/raycasts/PhysicsRaycastProvider.h"
 #include "character/stilts/StiltsAddRemove.h"
+#include "common/CommonComponents.h"
 #include "core/input/InputComponents.h"
 #include "core/input/InputService.h"
 #include "core/states/GameStates.h"
@@ -106,6 +107,7 @@ std::vector<MadeState> PlainStates::CreateStates() {
 }
 
 CharacterTest::CharacterTest() {
+    RegisterCommonComponents(world.Types());
     RegisterInputComponents(world.Types());
     RegisterCharacterComponents(world.Types());
     world.AddSystem<Engine::Device>("US");

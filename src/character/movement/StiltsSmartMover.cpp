@@ -71,20 +71,35 @@ void StiltsSmartMover::MoveImpl() {
     const eSide leading = _leadingTarget;
     if (leading != eSide::Left && leading != eSide::Right) return;
     if (!_movementInfoL || !_movementInfoR) throw Engine::Error("StiltsSmartMover has no order for a foot");
-    // Held here: a callback of the left order may replace the right one, which is then read afresh.
+    // Held here, since a callback may replace the very order that it belongs to.
     const TargetMovementInfoPtr left = _movementInfoL;
-    const Vec3 l = CalculateMovement(eSide::Left, left);
     const TargetMovementInfoPtr right = _movementInfoR;
-    const Vec3 r = CalculateMovement(eSide::Right, right);
+    Vec3 l{0};
+    Vec3 r{0};
+    const bool isLeftDone = CalculateMovement(eSide::Left, left, l);
+    const bool isRightDone = CalculateMovement(eSide::Right, right, r);
     if (leading == eSide::Right) {
         _coreMovement->MoveTargetRAndL(l, r, false);
     } else {
         _coreMovement->MoveTargetLAndR(l, r, false);
     }
+    // Only now, so that a callback finds its foot where this frame put it: a swing that ends by itself then lands
+    // where it arrived, and not one frame's travel short of it, which would differ with the frame rate.
+    if (isLeftDone) Fire(left, _movementInfoL);
+    if (isRightDone) Fire(right, _movementInfoR);
 }
 
-Vec3 StiltsSmartMover::CalculateMovement(eSide side, const TargetMovementInfoPtr& order) {
-    Vec3 position = _coreMovement->GetTargetPosition(side);
+void StiltsSmartMover::Fire(const TargetMovementInfoPtr& order, const TargetMovementInfoPtr& current) {
+    // A replaced order has had its interruption, or has been dropped on purpose.
+    if (!order->Callback || order != current) return;
+    const std::function<void()> callback = order->Callback;
+    callback();
+    // The order itself, even if the callback has replaced it as this foot's order.
+    order->Callback = nullptr;
+}
+
+bool StiltsSmartMover::CalculateMovement(eSide side, const TargetMovementInfoPtr& order, Vec3& position) {
+    position = _coreMovement->GetTargetPosition(side);
     const float speed = order->Speed ? *order->Speed : GetCurrentSpeed();
     const Vec3 destination = order->EvaluateDestination();
     const float delta = Time().Delta();
@@ -110,13 +125,7 @@ Vec3 StiltsSmartMover::CalculateMovement(eSide side, const TargetMovementInfoPtr
         case eTargetMovement::None:
         case eTargetMovement::Animated: break;
     }
-    if (order->Callback && (HasArrived(position, destination) || IsStuck(side, position)) && Time().TimeScale() != 0) {
-        const std::function<void()> callback = order->Callback;
-        callback();
-        // The order itself, even if the callback has replaced it as this foot's order.
-        order->Callback = nullptr;
-    }
-    return position;
+    return order->Callback && (HasArrived(position, destination) || IsStuck(side, position)) && Time().TimeScale() != 0;
 }
 
 bool StiltsSmartMover::IsStuck(eSide side, Vec3 position) {

@@ -46,7 +46,9 @@ private:
     void EveryFrame() override { MoveImpl(); }
 
     void MoveImpl();
-    Vec3 CalculateMovement(eSide side, const TargetMovementInfoPtr& order);
+    /// The wanted position; true when the order's callback is due.
+    bool CalculateMovement(eSide side, const TargetMovementInfoPtr& order, Vec3& position);
+    void Fire(const TargetMovementInfoPtr& order, const TargetMovementInfoPtr& current);
     bool IsStuck(eSide side, Vec3 position);
     static void Interrupt(const TargetMovementInfoPtr& order);
     void Replace(TargetMovementInfoPtr& slot, const TargetMovementInfoPtr& data);
