@@ -93,7 +93,10 @@ TEST_F(StiltsSmartMoverTest, AnInterruptedOrderCallsBackOnlyWhenItAsksToAndANewe
     // Interrupted, it gives its own foot a newer order, which stands over the one that interrupted it.
     const Vec3 newer = left + Vec3(0.3f, 0, 0);
     auto interrupted = Order(eTargetMovement::None, left, nullptr, eCallbackInvocationMethod::InvokeOnInterrupt);
+    // Guarded by a state, as the stepping handlers are: the newer order interrupts this one again.
+    bool isHandled = false;
     interrupted->Callback = [&] {
+        if (std::exchange(isHandled, true)) return;
         ++loud;
         Mover().MoveTarget(eSide::Left, Order(eTargetMovement::Now, newer));
     };
