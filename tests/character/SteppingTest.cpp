@@ -187,6 +187,21 @@ TEST_F(SteppingTest, NoStepStartsWhileTheShopIsOpenOrTheGameIsNotInPlay) {
     EXPECT_EQ(started.size(), 1u);
 }
 
+TEST_F(SteppingTest, OnlyTheLandingFootsOwnLandingEndsIt) {
+    Ground(-5, 30);
+    MakeCharacter();
+    Listen();
+    Press();
+    Step(10);
+    Release();
+    // A platform or a zip line under the support foot must not end the other foot's landing.
+    character->TargetsMover().FinishMovementCallbackHandler(eSide::Right, nullptr);
+    EXPECT_EQ(character->TargetsMover().CurrentState(), eTargetsMovementState::FinalizingMovement);
+    EXPECT_TRUE(finished.empty());
+    character->TargetsMover().FinishMovementCallbackHandler(eSide::Left, nullptr);
+    EXPECT_EQ(finished.size(), 1u);
+}
+
 TEST_F(SteppingTest, LosingFocusLandsTheSwingWhereTheFootIs) {
     Ground(-5, 30);
     MakeCharacter();
