@@ -14,7 +14,7 @@ void Character::WhenCreated() {
     _stiltsCoreMovement = &Get<IStiltsTargetsCoreMovement>();
     _bodyTargetMover = &Get<CharacterBodyTargetMover>();
     _stiltsTargetsMover = &Get<StiltsTargetsMover>();
-    _stiltsInfo = &Get<StiltsInfo>();
+    _stiltsInfo = &Get<CodeBase::StiltsInfo>();
     _stiltsAddRemove = &Get<StiltsAddRemove>();
     _smartMover = &Get<StiltsSmartMover>();
     _targetsCollisionsDetector = Find<StiltsTargetsCollisionsDetector>();

@@ -26,7 +26,7 @@ public:
     bool IsBot() const { return _isBot; }
     bool IsDead() const { return _isDead; }
 
-    StiltsInfo& GetStiltsInfo() const { return *_stiltsInfo; }
+    CodeBase::StiltsInfo& StiltsInfo() const { return *_stiltsInfo; }
     StiltsSmartMover& SmartMover() const { return *_smartMover; }
     StiltsTargetsMover& TargetsMover() const { return *_stiltsTargetsMover; }
     StiltsAddRemove& StiltsPartsAddRemove() const { return *_stiltsAddRemove; }
@@ -67,7 +67,7 @@ private:
     IStiltsTargetsCoreMovement* _stiltsCoreMovement = nullptr;
     CharacterBodyTargetMover* _bodyTargetMover = nullptr;
     StiltsTargetsMover* _stiltsTargetsMover = nullptr;
-    StiltsInfo* _stiltsInfo = nullptr;
+    CodeBase::StiltsInfo* _stiltsInfo = nullptr;
     StiltsAddRemove* _stiltsAddRemove = nullptr;
     StiltsSmartMover* _smartMover = nullptr;
     StiltsTargetsCollisionsDetector* _targetsCollisionsDetector = nullptr;

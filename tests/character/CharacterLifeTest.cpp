@@ -17,7 +17,7 @@ protected:
         const auto trigger = [](Stilt* stilt) {
             return stilt->Self().FindObject("Collider")->Get<Engine::BoxCollider>().IsTrigger();
         };
-        return trigger(character->GetStiltsInfo().StiltL()) && trigger(character->GetStiltsInfo().StiltR());
+        return trigger(character->StiltsInfo().StiltL()) && trigger(character->StiltsInfo().StiltR());
     }
 
     Engine::Tracked owner;
@@ -73,7 +73,7 @@ TEST_F(CharacterLifeTest, ALandingTooLowForTheOtherStiltCostsThatStiltParts) {
     Ground(-5, 1.5f);
     Ground(1.5f, 30, -1.5f);
     MakeCharacter({0, 0.5f, 0}, {0.6f, 0.5f, 0}, 3);
-    Stilt& right = *character->GetStiltsInfo().StiltR();
+    Stilt& right = *character->StiltsInfo().StiltR();
     Press();
     Step(15);
     Release();
@@ -82,7 +82,7 @@ TEST_F(CharacterLifeTest, ALandingTooLowForTheOtherStiltCostsThatStiltParts) {
     EXPECT_EQ(character->TargetsMover().CurrentState(), eTargetsMovementState::Idle);
     EXPECT_NEAR(Foot(eSide::Left).y, -1.5f, 0.06f) << "the foot reached the low ground";
     EXPECT_LT(right.PartsCount(), 3) << "the support stilt was shortened so that it could";
-    EXPECT_EQ(character->GetStiltsInfo().StiltL()->PartsCount(), 3);
+    EXPECT_EQ(character->StiltsInfo().StiltL()->PartsCount(), 3);
 }
 
 TEST_F(CharacterLifeTest, ALandingFootRidesTheMovingGroundItTouches) {

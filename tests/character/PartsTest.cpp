@@ -27,8 +27,8 @@ protected:
     }
 
     StiltsAddRemove& Parts() { return character->StiltsPartsAddRemove(); }
-    Stilt& Left() { return *character->GetStiltsInfo().StiltL(); }
-    Stilt& Right() { return *character->GetStiltsInfo().StiltR(); }
+    Stilt& Left() { return *character->StiltsInfo().StiltL(); }
+    Stilt& Right() { return *character->StiltsInfo().StiltR(); }
     void Counts(int left, int right) {
         Parts().SetPartsToCount(eSide::Left, left, false);
         Parts().SetPartsToCount(eSide::Right, right, false);

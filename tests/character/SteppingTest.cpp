@@ -56,9 +56,9 @@ TEST_F(SteppingTest, ACharacterStandsWithItsBodyAboveAndBetweenItsFeet) {
     EXPECT_LT(glm::distance(body, left), 2.88f);
     EXPECT_EQ(left.y, 0.5f);
     // The legs bend so that the stilts' tips stand on the feet.
-    for (Stilt* stilt : {character->GetStiltsInfo().StiltL(), character->GetStiltsInfo().StiltR()}) {
+    for (Stilt* stilt : {character->StiltsInfo().StiltL(), character->StiltsInfo().StiltR()}) {
         const Vec3 tip = stilt->StiltTip().Position();
-        const Vec3 foot = stilt == character->GetStiltsInfo().StiltL() ? left : right;
+        const Vec3 foot = stilt == character->StiltsInfo().StiltL() ? left : right;
         EXPECT_LT(glm::distance(tip, foot), 0.02f);
     }
 }

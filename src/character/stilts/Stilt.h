@@ -26,7 +26,7 @@ public:
     float Length() const { return _length; }
     float OnlyPartsLength() const { return _length - initialOffset; }
     int PartsCount() const { return static_cast<int>(_parts.size()); }
-    CollisionDetector* GetCollisionDetector() const { return _collisionDetector.Get(); }
+    CodeBase::CollisionDetector* CollisionDetector() const { return _collisionDetector.Get(); }
     Object& StiltStick() const { return *stiltStick; }
     Object& StiltTip() const { return *stiltTip; }
     bool IsHalfLength() const { return _isHalfLength; }
@@ -67,7 +67,7 @@ private:
     bool useCustomLastPart = false;
     Engine::TemplateRef customLastPartTemplate;
     /// Tagged 1 on a left stilt and 2 on a right one.
-    Ref<CollisionDetector> _collisionDetector;
+    Ref<CodeBase::CollisionDetector> _collisionDetector;
     bool _isHalfLength = false;
     std::vector<Ref<StiltPart>> _parts;  ///< Top first.
     float _length = 0;
