@@ -49,6 +49,8 @@ constexpr std::string_view StiltTemplate = R"({
         "BoxCollider": { "IsTrigger": true, "Size": [0.12, 1, 0.12] }, "CollisionDetector": { "_customTag": "=tag" } } } ]
 })";
 
+/// The feet's triggers reach a frame's fall at 30 frames a second past the landing's arrival tolerance, so that a
+/// landing foot touches the ground before its landing ends.
 constexpr std::string_view CharacterTemplate = R"({
   "layer": "Character",
   "components": {
@@ -66,9 +68,9 @@ constexpr std::string_view CharacterTemplate = R"({
     "PlayerHandsIKAnimator": {},
     "PlayerMovementInput": {} },
   "children": [
-    { "name": "TargetL", "components": { "SphereCollider": { "IsTrigger": true, "Radius": 0.1 },
+    { "name": "TargetL", "components": { "SphereCollider": { "IsTrigger": true, "Radius": 0.35 },
                                          "CollisionDetector": { "_customTag": 1 } } },
-    { "name": "TargetR", "components": { "SphereCollider": { "IsTrigger": true, "Radius": 0.1 },
+    { "name": "TargetR", "components": { "SphereCollider": { "IsTrigger": true, "Radius": 0.35 },
                                          "CollisionDetector": { "_customTag": 2 } } },
     { "name": "Body", "children": [
       { "name": "Skin", "components": {

@@ -112,5 +112,27 @@ TEST_F(CharacterLifeTest, ALandingFootRidesTheMovingGroundItTouches) {
               character->TargetsMover().GetNextMovePoint(Foot(eSide::Left)));
 }
 
+TEST_F(CharacterLifeTest, AStandingFootThatAPlatformLiftsCostsItsOwnStiltParts) {
+    Ground(-5, 1.5f);
+    Engine::Object& platform = Ground(1.5f, 6, 0.5f, "GroundMoving");
+    MakeCharacter({0, 0.5f, 0}, {0.6f, 0.5f, 0}, 3);
+    Press();
+    Step(30);
+    Release();
+    WaitForLanding();
+    ASSERT_EQ(character->TargetsMover().CurrentState(), eTargetsMovementState::Idle);
+    ASSERT_GT(Foot(eSide::Left).x, 2) << "on the platform";
+    // Up by two parts' worth, faster than the body can follow on full stilts.
+    for (int i = 0; i < 40; ++i) {
+        platform.SetPosition(platform.Position() + Vec3(0, 0.05f, 0));
+        Step();
+    }
+    Step(30);
+    EXPECT_FALSE(character->IsDead());
+    EXPECT_LT(character->StiltsInfo().StiltL()->PartsCount(), 3) << "the lifted stilt gave way";
+    EXPECT_EQ(character->StiltsInfo().StiltR()->PartsCount(), 3);
+    EXPECT_NEAR(Foot(eSide::Left).y, 2.5f, 1e-3f) << "and its foot still rides the platform";
+}
+
 }  // namespace
 }  // namespace CodeBase::Testing

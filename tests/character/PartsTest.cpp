@@ -138,3 +138,41 @@ TEST_F(PartsTest, AddedPartsLiftTheBodyAtOnceAndDroppedOnesFallAndGo) {
 
 }  // namespace
 }  // namespace CodeBase::Testing
+
+namespace CodeBase::Testing {
+namespace {
+
+class StiltTest : public CharacterTest {
+protected:
+    Stilt& MakeStilt() {
+        AddAsset("tests/LastPart.json", R"({"template": "tests/StiltPart", "components": {"StiltPart": {
+            "_renderer": "Mesh", "_isLastPart": true}}})");
+        return Spawn(R"({"template": "tests/Stilt", "components": {"Stilt": {"useCustomLastPart": true,
+            "customLastPartTemplate": "tests/LastPart"}}})")
+            .Get<Stilt>();
+    }
+};
+
+TEST_F(StiltTest, ACustomLastPartStaysLowestAndComesBackAfterItIsGone) {
+    Stilt& stilt = MakeStilt();
+    const auto lastFlags = [&stilt] {
+        std::vector<bool> flags;
+        for (const Ref<StiltPart>& part : stilt.Parts()) flags.push_back(part->IsLastPart());
+        return flags;
+    };
+    stilt.AddPart(true);
+    EXPECT_THAT(lastFlags(), testing::ElementsAre(true));
+    stilt.AddPart(true);
+    stilt.AddPart(true);
+    EXPECT_THAT(lastFlags(), testing::ElementsAre(false, false, true));
+    EXPECT_FLOAT_EQ(stilt.Parts().back()->Self().LocalPosition().y, -3) << "placed at the bottom of the stack";
+    stilt.RemoveLastPart(true);
+    stilt.AddPart(true);
+    EXPECT_THAT(lastFlags(), testing::ElementsAre(false, false, true));
+    // A box that only touches a part counts it.
+    const Engine::Bounds touching{stilt.StiltStick().Position() + Vec3(0, -1.5f, 0.5f), Vec3(0.2f, 0.1f, 0.43f)};
+    EXPECT_EQ(stilt.GetCountOfAllPartsIntersectingWithBounds(touching), 1);
+}
+
+}  // namespace
+}  // namespace CodeBase::Testing

@@ -42,11 +42,10 @@ void Stilt::AddPart(bool now) {
     if (wasCustomLowest) SwapLastParts();
 }
 
-void Stilt::AddPartInstance(StiltPart& part, bool now) {
+void Stilt::AddPartInstance(StiltPart& part, bool /*now*/) {
     const float top = CalculateLength();
     part.PickUp(*stiltStick, {0, -top, 0}, Vec3(1), false);
     _parts.emplace_back(&part);
-    (void)now;  // An added part blinks once parts can be highlighted.
     UpdateBasedOnParts();
 }
 
