@@ -3,8 +3,8 @@
 #include "character/movement/CharacterBodyTargetMover.h"
 #include "character/movement/IStiltsTargetsCoreMovement.h"
 #include "character/movement/StiltsSmartMover.h"
-#include "character/movement/StiltsTargetsCollisionsDetector.h"
-#include "character/movement/StiltsTargetsMover.h"
+#include "character/stepping/StiltsTargetsCollisionsDetector.h"
+#include "character/stepping/StiltsTargetsMover.h"
 #include "character/stilts/StiltsAddRemove.h"
 #include "character/stilts/StiltsInfo.h"
 

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "character/CharacterComponents.h"
-#include "character/movement/StiltsTargetsMover.h"
 #include "character/raycasts/NearMissRaycastProvider.h"
 #include "character/raycasts/PhysicsRaycastProvider.h"
+#include "character/stepping/StiltsTargetsMover.h"
 #include "character/stilts/StiltsAddRemove.h"
 #include "common/CommonComponents.h"
 #include "core/input/InputComponents.h"

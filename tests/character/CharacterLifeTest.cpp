@@ -1,7 +1,7 @@
 #include "character/CharacterFixture.h"
 #include "character/movement/IStiltsTargetsCoreMovement.h"
 #include "character/movement/StiltsSmartMover.h"
-#include "character/movement/StiltsTargetsMover.h"
+#include "character/stepping/StiltsTargetsMover.h"
 #include "character/stilts/Stilt.h"
 #include "character/stilts/StiltsAddRemove.h"
 #include "character/stilts/StiltsInfo.h"

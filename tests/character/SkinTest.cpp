@@ -1,7 +1,7 @@
 #include "character/CharacterFixture.h"
 #include "character/movement/IStiltsTargetsCoreMovement.h"
-#include "character/movement/StiltsTargetsMover.h"
 #include "character/skin/CharacterSkinInfo.h"
+#include "character/stepping/StiltsTargetsMover.h"
 #include "engine/physics/Collider.h"
 
 namespace CodeBase::Testing {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "character/Character.h"
-#include "character/movement/CharacterTargetsSticking.h"
 #include "character/movement/IStiltsTargetsCoreMovement.h"
-#include "character/movement/StiltsTargetsMover.h"
+#include "character/stepping/CharacterTargetsSticking.h"
+#include "character/stepping/StiltsTargetsMover.h"
 #include "character/stilts/Stilt.h"
 #include "character/stilts/StiltsAddRemove.h"
 #include "character/stilts/StiltsInfo.h"

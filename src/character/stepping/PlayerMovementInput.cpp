@@ -1,9 +1,9 @@
-#include "character/movement/PlayerMovementInput.h"
+#include "character/stepping/PlayerMovementInput.h"
 
 #include <limits>
 
 #include "character/Character.h"
-#include "character/movement/StiltsTargetsMover.h"
+#include "character/stepping/StiltsTargetsMover.h"
 #include "core/input/IInputService.h"
 #include "core/progress/RuntimeProgress.h"
 #include "core/save/PersistentProgressService.h"

@@ -1,9 +1,9 @@
-#include "character/movement/CharacterTargetsSticking.h"
+#include "character/stepping/CharacterTargetsSticking.h"
 
 #include "character/movement/IStiltsTargetsCoreMovement.h"
 #include "character/movement/StiltsSmartMover.h"
-#include "character/movement/StiltsTargetsCollisionsDetector.h"
-#include "character/movement/StiltsTargetsMover.h"
+#include "character/stepping/StiltsTargetsCollisionsDetector.h"
+#include "character/stepping/StiltsTargetsMover.h"
 #include "core/configs/GameConfigs.h"
 #include "core/configs/IConfigsService.h"
 #include "engine/physics/Collider.h"

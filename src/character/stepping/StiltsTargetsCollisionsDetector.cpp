@@ -1,8 +1,8 @@
-#include "character/movement/StiltsTargetsCollisionsDetector.h"
+#include "character/stepping/StiltsTargetsCollisionsDetector.h"
 
 #include <algorithm>
 
-#include "character/movement/StiltsTargetsMover.h"
+#include "character/stepping/StiltsTargetsMover.h"
 #include "common/physics/CollisionDetector.h"
 #include "core/configs/GameConfigs.h"
 #include "core/configs/IConfigsService.h"

@@ -1,10 +1,10 @@
-#include "character/movement/StiltsTargetsMover.h"
+#include "character/stepping/StiltsTargetsMover.h"
 
 #include "character/Character.h"
-#include "character/movement/CharacterTargetsSticking.h"
 #include "character/movement/IStiltsTargetsCoreMovement.h"
 #include "character/movement/StiltsSmartMover.h"
 #include "character/raycasts/INearMissRaycastProvider.h"
+#include "character/stepping/CharacterTargetsSticking.h"
 #include "core/configs/CharacterConfigs.h"
 #include "core/configs/IConfigsService.h"
 #include "core/states/GameStateMachineExtensions.h"
