@@ -28,7 +28,6 @@ public:
     eUIWindows ID() const { return _id; }
     /// The opener sets the key directly.
     void SetID(eUIWindows id) { _id = id; }
-    void Construct(eUIWindows id) { _id = id; }
     bool IsOpen() const { return _isOpen; }
     Engine::CanvasRect* ContentParent() const { return _contentParent.Get(); }
 
