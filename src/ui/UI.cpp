@@ -2,13 +2,19 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+
+#include "engine/base/Enum.h"
 #include "engine/base/Error.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/platform/Report.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "ui/IUIFactory.h"
 #include "ui/windows/IUIWindowsOpener.h"
 #include "ui/windows/IUIWindowsRegistry.h"
+#include "ui/windows/UIWindow.h"
 
 namespace CodeBase {
 
@@ -28,7 +34,22 @@ Engine::Task<> UI::Construct() {
     _uiCamera = camera;
     _windowsContainer = canvas->Self();
     _opener.Construct(*root, *_windowsContainer);
+    if (auto* report = Engine::World::Current().Services().TryResolve<Engine::Report>()) {
+        report->Add(*this, "windows", [this] { return Engine::ReportValue(OpenWindowKeys()); });
+    }
     co_await _factory.Warmup();
+}
+
+std::vector<std::string> UI::OpenWindowKeys() {
+    std::vector<std::string> keys;
+    for (const eUIWindows key : Engine::AllValues<eUIWindows>()) {
+        const auto& windows = _registry.GetWindowsByKey(key);
+        if (std::ranges::any_of(windows,
+                                [](const Engine::Ref<UIWindow>& window) { return window && window->IsOpen(); })) {
+            keys.emplace_back(Engine::NameOf(key));
+        }
+    }
+    return keys;
 }
 
 void UI::SetSceneCamera(Engine::Camera& sceneCamera) { _sceneCamera = sceneCamera; }

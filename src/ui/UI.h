@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/base/Ref.h"
 #include "ui/IUIMediator.h"
 
@@ -32,8 +35,8 @@ public:
     bool IsOpen(eUIWindows key) override;
     Engine::Ref<UIWindow> GetWindow(eUIWindows key) override;
 
-    Engine::Object* Root() const { return _uiRoot.Get(); }
-    Engine::Camera* UICamera() const { return _uiCamera.Get(); }
+    /// The keys with a window that is open and not closing, in key order; the play driver's report lists them.
+    std::vector<std::string> OpenWindowKeys();
 
 private:
     void RaiseWindowOpen(UIWindow& window) { OnWindowOpen(window); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UIFixture.h"
+#include "engine/platform/Report.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "ui/IUIFactory.h"
@@ -164,6 +165,16 @@ TEST_F(UITest, NothingOpensBeforeTheRootAndAMissingOrWindowlessTemplateFailsAndL
     EXPECT_FALSE(ui.IsOpen(eUIWindows::Debug));
     EXPECT_EQ(ui.WindowsContainer().Children().size(), before);
     EXPECT_THAT(journal, ElementsAre());
+}
+
+TEST_F(UITest, ScriptedPlayIsToldTheKeysOfTheWindowsThatAreOpen) {
+    auto& report = world.AddSystem<Engine::Report>();
+    ConstructUI();
+    Open(eUIWindows::HUD, true, true);
+    Open(eUIWindows::Settings, false, true);
+    EXPECT_EQ(report.Read("windows"), Engine::ReportValue(std::vector<std::string>{"HUD", "Settings"}));
+    ui.CloseAll(eUIWindows::Settings, false);
+    EXPECT_EQ(report.Read("windows"), Engine::ReportValue(std::vector<std::string>{"HUD"})) << "closing counts";
 }
 
 TEST_F(UITest, ScenePointsMapOntoTheUIPlaneInScreenPixelsThroughARealCamera) {
