@@ -101,7 +101,7 @@ TEST_F(UITest, AMenuOpenedAtOnceReplacesTheMenuAtOnceAndAnAnimatedOneLetsItFadeO
     UIWindow& settings = Open(eUIWindows::Settings, false, true);
     UIWindow& main = Open(eUIWindows::MainMenu, true, true);
     const Engine::Ref<UIWindow> mainAlive = main;
-    UIWindow& hud = *ui.OpenWindowAsync(eUIWindows::HUD, true, true).Result();  // warmed up, so at once
+    UIWindow& hud = *ui.OpenWindowSync(eUIWindows::HUD, true, true);
     EXPECT_EQ(Opacity(main), 0) << "the menu jumps to its closed state";
     Step();
     EXPECT_FALSE(mainAlive) << "and goes in the same step";

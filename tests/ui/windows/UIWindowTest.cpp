@@ -103,25 +103,20 @@ TEST_F(UIWindowTest, AnAnimatedOpenFadesInOverHalfItsTimeSwellsPastItsScaleAndSe
     EXPECT_EQ(Scale(window), 1) << "ends on the opened scale, with the game paused";
 }
 
-struct SlowFrameCase {
-    const char* Name;
-    bool IsOpening;
-};
-
-class UIWindowSlowFrameTest : public UIWindowTest, public testing::WithParamInterface<SlowFrameCase> {};
+/// Opening when true, closing when false.
+class UIWindowSlowFrameTest : public UIWindowTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(UIWindowSlowFrameTest, OneLongFrameEndsTheTransitionOnItsExactValues) {
     UIWindow& window = SpawnWindow(R"("UIWindowAnimations": {"_openTime": 0.01, "_closeTime": 0.01})");
-    if (!GetParam().IsOpening) window.Open(true);
+    if (!GetParam()) window.Open(true);
     world.Step(0.1);  // ten times the transition
-    GetParam().IsOpening ? window.Open(false) : window.Close(false, false);
-    EXPECT_EQ(Opacity(window), GetParam().IsOpening ? 1 : 0);
-    EXPECT_FLOAT_EQ(Scale(window), GetParam().IsOpening ? 1 : 0.95f);
+    GetParam() ? window.Open(false) : window.Close(false, false);
+    EXPECT_EQ(Opacity(window), GetParam() ? 1 : 0);
+    EXPECT_FLOAT_EQ(Scale(window), GetParam() ? 1 : 0.95f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Transitions, UIWindowSlowFrameTest,
-                         testing::Values(SlowFrameCase{"Open", true}, SlowFrameCase{"Close", false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Transitions, UIWindowSlowFrameTest, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Open" : "Close"); });
 
 TEST_F(UIWindowTest, AnAnimatedCloseFadesOutThenCallsBackAndDestroysInRealTime) {
     UIWindow& window = SpawnWindow();
