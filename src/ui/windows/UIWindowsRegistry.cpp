@@ -9,13 +9,20 @@ namespace CodeBase {
 void UIWindowsRegistry::Register(eUIWindows key, UIWindow& window) {
     std::vector<Engine::Ref<UIWindow>>& windows = _registry[key];
     if (std::find(windows.begin(), windows.end(), &window) != windows.end()) return;
+    // Followed once, whatever its keys, so that its destruction is told once.
+    if (!IsListed(window)) window.OnDestroyed.Add(this, &UIWindowsRegistry::WhenWindowDestroyed);
     windows.emplace_back(window);
-    window.OnDestroyed.Add(this, &UIWindowsRegistry::WhenWindowDestroyed);
 }
 
 void UIWindowsRegistry::Unregister(eUIWindows key, UIWindow& window) {
     std::erase(_registry[key], &window);
-    window.OnDestroyed.Remove(this, &UIWindowsRegistry::WhenWindowDestroyed);
+    if (!IsListed(window)) window.OnDestroyed.Remove(this, &UIWindowsRegistry::WhenWindowDestroyed);
+}
+
+bool UIWindowsRegistry::IsListed(const UIWindow& window) const {
+    return std::ranges::any_of(_registry, [&window](const auto& entry) {
+        return std::find(entry.second.begin(), entry.second.end(), &window) != entry.second.end();
+    });
 }
 
 const std::vector<Engine::Ref<UIWindow>>& UIWindowsRegistry::GetWindowsByKey(eUIWindows key) { return _registry[key]; }

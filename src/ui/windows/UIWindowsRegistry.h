@@ -18,6 +18,7 @@ public:
     Engine::Ref<UIWindow> GetWindowByKey(eUIWindows key) override;
 
 private:
+    bool IsListed(const UIWindow& window) const;
     void WhenWindowDestroyed(IDestroyable& destroyed);
 
     std::map<eUIWindows, std::vector<Engine::Ref<UIWindow>>> _registry;
