@@ -29,11 +29,15 @@ Engine::Task<> UI::Construct() {
     root->KeepAcrossLoads();
     auto* camera = root->FindInChildren<Engine::Camera>();
     auto* canvas = root->FindInChildren<Engine::Canvas>();
-    if (!camera || !canvas) throw Engine::Error("The UI root {} needs a camera and a canvas", root->Name());
+    auto* flyingItems = root->FindInChildren<UIFlyingItems>();
+    if (!camera || !canvas || !flyingItems) {
+        throw Engine::Error("The UI root {} needs a camera, a canvas and a flying icons layer", root->Name());
+    }
     _uiRoot = root;
     _uiCamera = camera;
     _windowsContainer = canvas->Self();
     _opener.Construct(*root, *_windowsContainer);
+    _flyingItems = flyingItems;
     if (auto* report = Engine::World::Current().Services().TryResolve<Engine::Report>()) {
         report->Add(*this, "windows", [this] { return Engine::ReportValue(OpenWindowKeys()); });
     }
@@ -78,7 +82,16 @@ Engine::Task<Engine::Ref<Engine::Object>> UI::CreateTutorialFinger() {
     co_return co_await _factory.CreateTutorialFinger(*_windowsContainer);
 }
 
-UIFlyingItems& UI::FlyingItems() { throw Engine::Error("The UI root has no flying icons layer"); }
+UIFlyingItems& UI::FlyingItems() { return *_flyingItems; }
+
+void UI::PlayFlyingItem(eUIFlyingItems id, Engine::Vec3 from, Engine::Vec3 to, int amount,
+                        std::function<void(FlyingItem&)> callback) {
+    FlyingItems().Fly(id, from, to, amount, std::move(callback));
+}
+
+Engine::Task<> UI::PlayFlyingItem(eUIFlyingItems id, Engine::Vec3 from, Engine::Vec3 to, int amount) {
+    return FlyingItems().Fly(id, from, to, amount);
+}
 
 Engine::Camera& UI::SceneCamera() const {
     if (!_sceneCamera) throw Engine::Error("There is no scene camera to convert with; a level load sets it");

@@ -5,6 +5,7 @@
 
 #include "engine/base/Ref.h"
 #include "ui/IUIMediator.h"
+#include "ui/flying/UIFlyingItems.h"
 
 namespace CodeBase {
 
@@ -35,6 +36,17 @@ public:
     bool IsOpen(eUIWindows key) override;
     Engine::Ref<UIWindow> GetWindow(eUIWindows key) override;
 
+    /// `amount` icons from `from` to `to`, UI points, each calling back as it arrives.
+    void PlayFlyingItem(eUIFlyingItems id, Engine::Vec3 from, Engine::Vec3 to, int amount,
+                        std::function<void(FlyingItem&)> callback);
+    /// Ends when every icon has arrived.
+    Engine::Task<> PlayFlyingItem(eUIFlyingItems id, Engine::Vec3 from, Engine::Vec3 to, int amount);
+    template <class Payload>
+    void PlayFlyingItemWithPayload(eUIFlyingItems id, Engine::Vec3 from, Engine::Vec3 to, int amount, Payload payload,
+                                   std::function<void(FlyingItem&, Payload)> callback) {
+        FlyingItems().FlyWithPayload(id, from, to, amount, std::move(payload), std::move(callback));
+    }
+
     /// The keys with a window that is open and not closing, in key order; the play driver's report lists them.
     std::vector<std::string> OpenWindowKeys();
 
@@ -52,6 +64,7 @@ private:
     Engine::Ref<Engine::Camera> _uiCamera;
     Engine::Ref<Engine::Camera> _sceneCamera;
     Engine::Ref<Engine::Object> _windowsContainer;
+    Engine::Ref<UIFlyingItems> _flyingItems;
 };
 
 }  // namespace CodeBase

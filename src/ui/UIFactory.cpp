@@ -7,6 +7,8 @@
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/Template.h"
+#include "ui/flying/FlyingItem.h"
+#include "ui/popups/PopupMessage.h"
 
 namespace CodeBase {
 
@@ -39,8 +41,13 @@ Engine::Task<Engine::Ref<Engine::Object>> UIFactory::CreateWindow(eUIWindows win
     co_return created;
 }
 
-Engine::Task<Engine::Ref<PopupMessage>> UIFactory::CreteAnimatedTextMessage(Engine::Vec3, Engine::Object&) {
-    throw Engine::Error("There is no popup message component to make from {}", AnimatedTextMessageAddress);
+Engine::Task<Engine::Ref<PopupMessage>> UIFactory::CreteAnimatedTextMessage(Engine::Vec3 at, Engine::Object& parent) {
+    const Engine::Ref<Engine::Object> under = parent;
+    const std::shared_ptr<Engine::Template> source =
+        co_await _assetsProvider.Load<Engine::Template>(AnimatedTextMessageAddress);
+    Engine::Object& message =
+        Engine::Instantiate(*source, {.Parent = &*under, .Position = at, .Rotation = Engine::Quat(1, 0, 0, 0)});
+    co_return message.Get<PopupMessage>();
 }
 
 Engine::Task<Engine::Ref<Engine::Object>> UIFactory::CreateTutorialFinger(Engine::Object& parent) {
@@ -53,9 +60,9 @@ Engine::Task<Engine::Ref<Engine::Object>> UIFactory::CreateTutorialFinger(Engine
     co_return finger;
 }
 
-FlyingItem& UIFactory::CreateFlyingItem(eUIFlyingItems id, Engine::Object&) {
-    FlyingItemPreset(id);
-    throw Engine::Error("There is no flying icon component for {}", Engine::NameOf(id));
+FlyingItem& UIFactory::CreateFlyingItem(eUIFlyingItems id, Engine::Object& parent) {
+    const FlyingItemConfig& preset = FlyingItemPreset(id);
+    return CreateFlyingItemObject(preset, parent).Add<FlyingItem>([&preset](FlyingItem& item) { item.Setup(preset); });
 }
 
 const FlyingItemConfig& UIFactory::FlyingItemPreset(eUIFlyingItems id) {

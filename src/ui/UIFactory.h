@@ -34,14 +34,14 @@ public:
     Engine::Task<Engine::Ref<Engine::Object>> CreateTutorialFinger(Engine::Object& parent) override;
     FlyingItem& CreateFlyingItem(eUIFlyingItems id, Engine::Object& parent) override;
 
-    /// Throws when the key has none.
-    const FlyingItemConfig& FlyingItemPreset(eUIFlyingItems id);
-    /// The icon's object alone: named after its key, sized and drawn as its preset says, under `parent`.
-    Engine::Object& CreateFlyingItemObject(const FlyingItemConfig& preset, Engine::Object& parent);
     /// Makes the window fill the container.
     static void ParentWindowAndStretch(Engine::Object& window, Engine::Object& windowsContainer);
 
 private:
+    /// Throws when the key has none.
+    const FlyingItemConfig& FlyingItemPreset(eUIFlyingItems id);
+    /// Named after its key, sized and drawn as its preset says, under `parent`.
+    Engine::Object& CreateFlyingItemObject(const FlyingItemConfig& preset, Engine::Object& parent);
     Engine::TemplateRef WindowTemplate(eUIWindows window);
     Engine::Object& InstantiateWindow(const Engine::Template& source, Engine::Object& windowsContainer);
 

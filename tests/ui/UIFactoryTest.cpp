@@ -7,6 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "ui/flying/FlyingItem.h"
+#include "ui/flying/UIFlyingItems.h"
 
 namespace CodeBase {
 namespace {
@@ -68,20 +70,23 @@ TEST_F(UIFactoryTest, WindowsAreGivenTheUIsServicesAndTheGames) {
 
 TEST_F(UIFactoryTest, AFlyingIconIsBuiltInCodeFromItsPresetAndAKeyWithoutOneThrows) {
     ConstructUI();
-    auto& factory = dynamic_cast<UIFactory&>(*Open(eUIWindows::Missions, false, true).Get<ServicesProbe>().Factory);
+    IUIFactory& factory = *Open(eUIWindows::Missions, false, true).Get<ServicesProbe>().Factory;
     Engine::Object& layer = *ui.WindowsContainer().FindObject("FlyingItems");
-    Engine::Object& icon =
-        factory.CreateFlyingItemObject(factory.FlyingItemPreset(eUIFlyingItems::GoldRewardFly), layer);
-    EXPECT_EQ(icon.Name(), "FlyingItem_GoldRewardFly");
-    EXPECT_EQ(icon.Parent(), &layer);
-    EXPECT_EQ(icon.LocalScale(), Engine::Vec3(1));
-    const auto& image = icon.Get<Engine::Image>();
+    FlyingItem& item = factory.CreateFlyingItem(eUIFlyingItems::GoldRewardFly, layer);
+    EXPECT_EQ(item.Self().Name(), "FlyingItem_GoldRewardFly");
+    EXPECT_EQ(item.Self().Parent(), &layer);
+    EXPECT_EQ(item.Self().LocalScale(), Engine::Vec3(1));
+    EXPECT_EQ(item.Config()->Key, eUIFlyingItems::GoldRewardFly);
+    const auto& image = item.Get<Engine::Image>();
     EXPECT_EQ(image.Size(), Engine::Vec2(60, 40));
     EXPECT_TRUE(image.PreserveAspect);
     EXPECT_NE(image.Sprite(), nullptr);
+    EXPECT_EQ(&ui.FlyingItems(), layer.Find<UIFlyingItems>());
 
+    const std::size_t icons = layer.Children().size();
     EXPECT_THAT([&] { factory.CreateFlyingItem(eUIFlyingItems::StarFly, layer); },
                 testing::ThrowsMessage<Engine::Error>(HasSubstr("no flying icon preset for StarFly")));
+    EXPECT_EQ(layer.Children().size(), icons);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "UIFixture.h"
 
+#include "core/configs/GameConfigs.h"
 #include "core/configs/PresentationConfigs.h"
 #include "engine/canvas/Groups.h"
 #include "ui/UIComponents.h"
@@ -11,9 +12,11 @@ using namespace CodeBase;
 
 namespace {
 
-Engine::Container& Bound(Engine::Container& application, AssetsProvider& assets, TestConfigs& configs) {
+Engine::Container& Bound(Engine::Container& application, AssetsProvider& assets, FakeConfigs& configs,
+                         FakeProgress& progress) {
     application.BindInstance<IAssetsProvider>(assets);
     application.BindInstance<IConfigsService>(configs);
+    application.BindInstance<IPersistentProgressService>(progress);
     BindUIServices(application);
     return application;
 }
@@ -21,8 +24,9 @@ Engine::Container& Bound(Engine::Container& application, AssetsProvider& assets,
 }  // namespace
 
 UIFixture::UIFixture()
-    : application(&world.AllScenes().ProjectServices()),
-      ui(Bound(application, assets, configs).Resolve<IUIMediator>()) {
+    : device(world.AddSystem<Engine::Device>("US")),
+      application(&world.AllScenes().ProjectServices()),
+      ui(Bound(application, assets, configs, progress).Resolve<IUIMediator>()) {
     RegisterUIComponents(world.Types());
     AddAsset("test/windows/Menu.json", R"({"template": "ui/Window"})");
     AddAsset("test/windows/Hud.json", R"({"template": "ui/Window"})");
@@ -47,7 +51,8 @@ void UIFixture::ConstructUI() {
                                           windows),
                               "test")
         .ReadInto(*table);
-    configs.Configs.push_back(table);
+    configs.Records.push_back(table);
+    configs.Records.push_back(std::make_shared<GeneralConfig>());
     const Engine::Task<> construct = ui.Construct();
     Step(3);  // the root, then the two templates one after the other
     ASSERT_TRUE(construct.HasSucceeded());

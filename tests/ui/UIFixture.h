@@ -5,23 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "UIFakes.h"
 #include "core/assets/AssetsProvider.h"
-#include "core/configs/IConfigsService.h"
 #include "engine/inject/Container.h"
+#include "engine/platform/Device.h"
 #include "support/WorldTest.h"
 #include "ui/IUIMediator.h"
 #include "ui/windows/UIWindow.h"
 
 namespace Testing {
-
-/// Hands out the records it is given.
-class TestConfigs final : public CodeBase::IConfigsService {
-public:
-    std::vector<std::shared_ptr<CodeBase::Config>> Configs;
-
-protected:
-    const std::vector<std::shared_ptr<CodeBase::Config>>& AllConfigs() const override { return Configs; }
-};
 
 /// The real UI services, bound as the game binds them, over the real UI root and a window table of test windows:
 /// menus `MainMenu`, `HUD`, `Completed` and `Failed`, the overlay `Settings`, and `Debug`, whose template has no
@@ -38,8 +30,10 @@ protected:
 
     /// Keys and template addresses, read when the UI is built.
     std::vector<std::pair<std::string, std::string>> windowTable;
+    Engine::Device& device;
     CodeBase::AssetsProvider assets;
-    TestConfigs configs;
+    FakeConfigs configs;
+    FakeProgress progress;
     Engine::Container application;
     CodeBase::IUIMediator& ui;
 };

@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "ui/IUIFactory.h"
+#include "ui/flying/FlyingItem.h"
+#include "ui/flying/UIFlyingItems.h"
 
 namespace CodeBase {
 namespace {
@@ -165,6 +167,21 @@ TEST_F(UITest, NothingOpensBeforeTheRootAndAMissingOrWindowlessTemplateFailsAndL
     EXPECT_FALSE(ui.IsOpen(eUIWindows::Debug));
     EXPECT_EQ(ui.WindowsContainer().Children().size(), before);
     EXPECT_THAT(journal, ElementsAre());
+}
+
+TEST_F(UITest, IconsFlyFromTheFactoryThroughTheRootsLayerAndAreGoneOnArrival) {
+    ConstructUI();
+    auto& mediator = dynamic_cast<UI&>(ui);
+    int arrived = 0;
+    mediator.PlayFlyingItem(eUIFlyingItems::GoldRewardFly, {100, 100, 0}, {400, 800, 0}, 2,
+                            [&](FlyingItem&) { ++arrived; });
+    const Engine::Task<> flight =
+        mediator.PlayFlyingItem(eUIFlyingItems::GoldRewardFly, {100, 100, 0}, {400, 800, 0}, 3);
+    EXPECT_EQ(ui.FlyingItems().Self().Children().size(), 5u);
+    Wait(1.5f);
+    EXPECT_EQ(arrived, 2);
+    EXPECT_TRUE(flight.HasSucceeded());
+    EXPECT_TRUE(ui.FlyingItems().Self().Children().empty());
 }
 
 TEST_F(UITest, ScriptedPlayIsToldTheKeysOfTheWindowsThatAreOpen) {
