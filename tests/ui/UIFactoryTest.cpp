@@ -68,6 +68,14 @@ TEST_F(UIFactoryTest, WindowsAreGivenTheUIsServicesAndTheGames) {
     EXPECT_EQ(probe.Configs, &configs);
 }
 
+TEST_F(UIFactoryTest, TheTutorialFingerGoesUnderTheWindowsAtItsOwnScale) {
+    ConstructUI();
+    const Engine::Task<Engine::Ref<Engine::Object>> finger = ui.CreateTutorialFinger();
+    Step();
+    EXPECT_EQ(finger.Result()->Parent(), &ui.WindowsContainer());
+    EXPECT_EQ(finger.Result()->LocalScale(), Engine::Vec3(1));
+}
+
 TEST_F(UIFactoryTest, AFlyingIconIsBuiltInCodeFromItsPresetAndAKeyWithoutOneThrows) {
     ConstructUI();
     IUIFactory& factory = *Open(eUIWindows::Missions, false, true).Get<ServicesProbe>().Factory;
