@@ -144,6 +144,11 @@ const CanvasMesh& Canvas::BuildMesh() {
         Color tint = visit.Graphic->Tint();
         tint.A *= visit.Alpha;
         visit.Graphic->Build(batches, tint);
+        if (const Material* material = visit.Graphic->Material.get()) {
+            if (const std::optional<float> saturation = material->Properties.FindFloat("_Saturation")) {
+                for (CanvasBatch& batch : batches) batch.Saturation *= std::clamp(*saturation, 0.0f, 1.0f);
+            }
+        }
         for (CanvasEffect* effect : visit.Graphic->Self().FindAll<CanvasEffect>()) {
             if (effect->IsActiveAndEnabled()) effect->Modify(batches, *visit.Graphic);
         }

@@ -1,9 +1,12 @@
 #include "engine/canvas/CanvasGraphic.h"
 
+#include "engine/assets/Assets.h"
+
 namespace Engine {
 
 void CanvasGraphic::Describe(Fields<CanvasGraphic>& fields) {
-    fields.Include<CanvasRect>()("Color", &CanvasGraphic::_color)("TakesPresses", &CanvasGraphic::TakesPresses);
+    fields.Include<CanvasRect>()("Color", &CanvasGraphic::_color)("TakesPresses", &CanvasGraphic::TakesPresses)(
+        "Material", &CanvasGraphic::Material);
 }
 
 CanvasQuad CanvasGraphic::Quad(const Rect& rect, const Rect& uv, Color tint) {

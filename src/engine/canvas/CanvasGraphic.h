@@ -7,6 +7,7 @@
 #include "engine/base/Color.h"
 #include "engine/canvas/CanvasMesh.h"
 #include "engine/canvas/CanvasRect.h"
+#include "engine/render/Material.h"
 
 namespace Engine {
 
@@ -52,6 +53,8 @@ public:
     void SetAlpha(float alpha) { _color.A = alpha; }
     /// Whether a press on it stops there; a label or a decoration does not take them.
     bool TakesPresses = true;
+    /// Null draws it plainly. Of its properties the canvas reads "_Saturation": 1 full colour, 0 grey.
+    std::shared_ptr<Engine::Material> Material;
 
     /// Whether a point of its own space is on it; its rectangle unless a graphic says otherwise.
     virtual bool IsHitAt(Vec2 local) const { return Contains(LocalRect(), local); }

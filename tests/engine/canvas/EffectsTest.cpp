@@ -23,6 +23,19 @@ TEST_F(CanvasTest, EffectsChangeWhatTheMeshHolds) {
     EXPECT_NEAR(mesh.Draws[0].Clip.Max.x, 320, 1e-3f);
 }
 
+TEST_F(CanvasTest, AGraphicsMaterialGreysItByItsSaturation) {
+    AddAsset("materials/Greyed.material.json", R"({"Shading": "Unlit", "Properties": {"_Saturation": 0.25}})");
+    Object& root = SpawnCanvas(R"({"name": "Icon", "components": {"Image": {"Material": "Greyed"},
+                                     "Desaturate": {"Amount": 0.5}}})");
+    Step();
+    EXPECT_FLOAT_EQ(root.Get<Canvas>().BuildMesh().Draws.at(0).Saturation, 0.125f) << "the effect greys it further";
+    CanvasGraphic& icon = root.FindObject("Icon")->Get<Image>();
+    icon.Material->SetFloat("_Saturation", 2);
+    EXPECT_FLOAT_EQ(root.Get<Canvas>().BuildMesh().Draws.at(0).Saturation, 0.5f) << "never more than full colour";
+    icon.Material = nullptr;
+    EXPECT_FLOAT_EQ(root.Get<Canvas>().BuildMesh().Draws.at(0).Saturation, 0.5f);
+}
+
 TEST_F(CanvasTest, AGlintSweepsAcrossAndRestsBetweenSweeps) {
     Object& root = SpawnCanvas(R"({"name": "Button", "components": {"Image": {"SizeDelta": [200, 60]},
                                      "Glint": {"Sweep": 0.5, "Period": 2}}})");
