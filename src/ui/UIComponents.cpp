@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentTypes.h"
 #include "ui/UICamera.h"
+#include "ui/buttons/ButtonComponents.h"
 #include "ui/flying/FlyingItem.h"
 #include "ui/flying/UIFlyingItems.h"
 #include "ui/popups/PopupMessage.h"
@@ -14,6 +15,7 @@ namespace CodeBase {
 
 void RegisterUIComponents(Engine::ComponentTypes& types) {
     types.Add<FlyingItem, UIFlyingItems, PopupMessage>();
+    RegisterButtonComponents(types);
     RegisterUIWidgetsComponents(types);
     types.Add<UICamera, UIWindow, UIWindowAnimations, UIWindowCloser, UIWindowCloseObjectsDestroyer,
               UIShadowsDisabler>();

@@ -8,8 +8,8 @@
 #include "core/feedback/IVibrationsService.h"
 #include "engine/input/Pointer.h"
 #include "support/WorldTest.h"
+#include "ui/UIComponents.h"
 #include "ui/buttons/AdvancedToggle.h"
-#include "ui/buttons/ButtonComponents.h"
 
 namespace Testing {
 
@@ -72,7 +72,7 @@ public:
 class ButtonTest : public WorldTest {
 protected:
     ButtonTest() {
-        CodeBase::RegisterButtonComponents(world.Types());
+        CodeBase::RegisterUIComponents(world.Types());
         world.AllScenes().ProjectServices().BindInstance<CodeBase::IAdsService>(ads);
         world.AllScenes().ProjectServices().BindInstance<CodeBase::ISoundsService>(feedback);
         world.AllScenes().ProjectServices().BindInstance<CodeBase::IVibrationsService>(feedback);
