@@ -8,6 +8,10 @@ namespace CodeBase {
 
 void AdvancedButtonPress::WhenCreated() {
     _advancedButton = Get<AdvancedButton>();
+    PlaceAtRest();
+}
+
+void AdvancedButtonPress::PlaceAtRest() const {
     if (_pressRect) _pressRect->SetAnchoredPosition({_pressRect->AnchoredPosition().x, _height});
 }
 

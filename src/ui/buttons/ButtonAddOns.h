@@ -22,11 +22,15 @@ public:
         fields("_height", &AdvancedButtonPress::_height)("_pressRect", &AdvancedButtonPress::_pressRect);
     }
 
+    /// For content tools, after `_height` changed: the face goes to its new rest at once.
+    void EditorOnHeightValueChanged() { PlaceAtRest(); }
+
 private:
     void WhenCreated() override;
     void WhenEnabled() override;
     void WhenDisabled() override;
 
+    void PlaceAtRest() const;
     void Down();
     void Up();
     void FailedUp();

@@ -33,6 +33,12 @@ void ColorAddOn::Cache() {
     if (_desaturateMaterial) _desaturateMaterialInstance = std::make_shared<Engine::Material>(*_desaturateMaterial);
 }
 
+void ColorAddOn::EditorDesaturateMaterialChanged() {
+    _desaturateMaterialInstance =
+        _desaturateMaterial ? std::make_shared<Engine::Material>(*_desaturateMaterial) : nullptr;
+    AssignMaterial(true);
+}
+
 std::vector<Engine::CanvasGraphic*> ColorAddOn::Graphics() const {
     std::vector<Engine::CanvasGraphic*> graphics;
     for (const Ref<Engine::Image>& image : _images) graphics.push_back(image.Get());

@@ -24,6 +24,9 @@ class ColorAddOn : public Component {
 public:
     static void Describe(Fields<ColorAddOn>& fields);
 
+    /// For content tools, after `_desaturateMaterial` changed: a new copy, given to the images.
+    void EditorDesaturateMaterialChanged();
+
 protected:
     using Target = std::function<Color(Color initial)>;
 
