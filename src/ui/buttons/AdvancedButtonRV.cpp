@@ -42,19 +42,13 @@ void AdvancedButtonRV::UpImpl() {
     _isSuccessFlag = false;
     _isShowing = true;
     // The callbacks hold a reference, so that a button destroyed while its video plays is left alone.
-    const Ref<AdvancedButtonRV> self(this);
-    _adsService->ShowRewardVideo(
-        _rvID,
-        [self] {
-            if (self) self->Succeeded();
-        },
-        {},
-        [self] {
-            if (self) self->Finished();
-        },
-        [self] {
-            if (self) self->Failed();
-        });
+    const auto guarded = [self = Ref<AdvancedButtonRV>(this)](void (AdvancedButtonRV::*step)()) {
+        return [self, step] {
+            if (self) (self.Get()->*step)();
+        };
+    };
+    _adsService->ShowRewardVideo(_rvID, guarded(&AdvancedButtonRV::Succeeded), {}, guarded(&AdvancedButtonRV::Finished),
+                                 guarded(&AdvancedButtonRV::Failed));
 }
 
 void AdvancedButtonRV::Succeeded() {
