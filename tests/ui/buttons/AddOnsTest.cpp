@@ -4,6 +4,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/render/Material.h"
+#include "ui/buttons/ButtonAddOns.h"
 
 namespace {
 
@@ -146,7 +147,12 @@ TEST_F(AddOnTest, TheFaceSinksAndTheButtonShrinksWhilePressed) {
 }
 
 TEST_F(AddOnTest, AClickSoundsAtThePressAndAtTheRelease) {
-    MakeButton(R"("AdvancedButton": {})", R"("AdvancedButtonSoundsAndVibro": {})");
+    Engine::Object& object = MakeButton(R"("AdvancedButton": {})", R"("AdvancedButtonSoundsAndVibro": {})");
+    auto& sounds = object.Get<AdvancedButtonSoundsAndVibro>();
+    sounds.SetEnabled(false);
+    Tap();
+    EXPECT_EQ(feedback.Played, Strings{}) << "a disabled add-on hears nothing";
+    sounds.SetEnabled(true);
     Tap();
     Touch(PointerPhase::Down);
     Touch(PointerPhase::Move, {270, 200});
