@@ -3,6 +3,7 @@
 #include "core/feedback/ISoundsService.h"
 #include "core/feedback/IVibrationsService.h"
 #include "engine/canvas/Effects.h"
+#include "ui/windows/UIWindow.h"
 
 namespace CodeBase {
 
@@ -142,6 +143,22 @@ void AdvancedButtonSoundsAndVibro::Down() { _soundsService->PlaySound(_downSound
 void AdvancedButtonSoundsAndVibro::Up() {
     _soundsService->PlaySound(_upSoundID, 1);
     _vibrationsService->Trigger(_upVibroID);
+}
+
+void AdvancedButtonWindowCloser::WhenCreated() {
+    _advancedButton = Get<AdvancedButton>();
+    _uiWindow = Self().FindInParent<UIWindow>();
+}
+
+void AdvancedButtonWindowCloser::WhenEnabled() { _advancedButton->OnUp.Add(this, &AdvancedButtonWindowCloser::Up); }
+
+void AdvancedButtonWindowCloser::WhenDisabled() {
+    if (_advancedButton) _advancedButton->OnUp.Remove(this, &AdvancedButtonWindowCloser::Up);
+}
+
+void AdvancedButtonWindowCloser::Up() {
+    _uiWindow->Close(_now, _destroy);
+    if (_playSound) _soundsService->PlaySound(eSounds::CloseWindow, 1);
 }
 
 }  // namespace CodeBase

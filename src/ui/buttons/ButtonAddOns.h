@@ -14,6 +14,7 @@ namespace CodeBase {
 
 class ISoundsService;
 class IVibrationsService;
+class UIWindow;
 
 /// Sinks the button's face into its lip while pressed and lets it spring back up on a click.
 class AdvancedButtonPress final : public Component {
@@ -102,6 +103,30 @@ private:
     eVibrations _upVibroID = eVibrations::ButtonDefaultUp;
     ISoundsService* _soundsService = nullptr;
     IVibrationsService* _vibrationsService = nullptr;
+    Ref<AdvancedButton> _advancedButton;
+};
+
+/// Closes the window that the button is in, on a click, with the window's own close unless told to close at once.
+class AdvancedButtonWindowCloser final : public Component {
+public:
+    static void Describe(Fields<AdvancedButtonWindowCloser>& fields) {
+        fields("_now", &AdvancedButtonWindowCloser::_now)("_destroy", &AdvancedButtonWindowCloser::_destroy)(
+            "_playSound", &AdvancedButtonWindowCloser::_playSound);
+    }
+
+    void Construct(ISoundsService& sounds) { _soundsService = &sounds; }
+
+private:
+    void WhenCreated() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void Up();
+
+    bool _now = false;
+    bool _destroy = true;
+    bool _playSound = true;
+    ISoundsService* _soundsService = nullptr;
+    Ref<UIWindow> _uiWindow;
     Ref<AdvancedButton> _advancedButton;
 };
 

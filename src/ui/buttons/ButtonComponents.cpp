@@ -12,7 +12,8 @@ namespace CodeBase {
 void RegisterButtonComponents(Engine::ComponentTypes& types) {
     types.Add<BaseButton, AdvancedButton, AdvancedToggle, AdvancedButtonRV>();
     types.Add<AdvancedButtonColor, AdvancedButtonColorToggle, AdvancedToggleColor, AdvancedButtonPress,
-              AdvancedButtonScale, AdvancedButtonShinyActivator, AdvancedButtonSoundsAndVibro>();
+              AdvancedButtonScale, AdvancedButtonShinyActivator, AdvancedButtonSoundsAndVibro,
+              AdvancedButtonWindowCloser>();
     types.Add<AdvancedToggleScale, AdvancedToggleObjectsActivator, AdvancedToggleSpriteSwitcher,
               AdvancedToggleOverrideSorting>();
 }

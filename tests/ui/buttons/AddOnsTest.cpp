@@ -5,6 +5,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/render/Material.h"
 #include "ui/buttons/ButtonAddOns.h"
+#include "ui/windows/UIWindow.h"
 
 namespace {
 
@@ -217,6 +218,38 @@ TEST_F(AddOnTest, AToggleShowsItsStateOnlyOnceSet) {
     Touch(PointerPhase::Up, {270, 200});
     Wait(0.2f);
     EXPECT_NEAR(object.LocalScale().x, 0.9f, 1e-4f);
+}
+
+TEST_F(ButtonTest, TheCloseButtonClosesItsWindow) {
+    struct Case {
+        std::string Closer;
+        bool IsDestroyed;
+        Strings Played;
+    };
+    const Case cases[] = {
+        {"{}", true, {"sound ButtonDefaultDown", "vibration ButtonDefaultUp", "sound CloseWindow"}},
+        {R"({"_now": true, "_destroy": false, "_playSound": false})",
+         false,
+         {"sound ButtonDefaultDown", "vibration ButtonDefaultUp"}},
+    };
+    for (const Case& closing : cases) {
+        Engine::Object& canvas = SpawnCanvas(R"({"name": "Window", "template": "ui/Window", "children": [
+            {"name": "Close", "template": "buttons/CloseWindowButton",
+             "components": {"AdvancedButtonWindowCloser": )" +
+                                             closing.Closer + "}}]}");
+        Ref<UIWindow> window = canvas.FindObject("Window")->Get<UIWindow>();
+        window->Open(true);
+        Step();
+        Tap(canvas.FindObject("Close")->Get<Engine::CanvasRect>().ScreenRect().Center());
+        EXPECT_FALSE(window->IsOpen()) << closing.Closer;
+        EXPECT_EQ(std::exchange(feedback.Played, {}), closing.Played) << "at once, " << closing.Closer;
+        Step();
+        EXPECT_TRUE(window) << "the close animation runs first, " << closing.Closer;
+        Wait(0.3f);
+        EXPECT_EQ(!window, closing.IsDestroyed) << closing.Closer;
+        canvas.Destroy();
+        Step();
+    }
 }
 
 }  // namespace

@@ -57,7 +57,9 @@ public:
                              CodeBase::IConfigsService&) override {
         co_return;
     }
+    /// As the real service, plays nothing for `None`.
     void PlaySound(CodeBase::eSounds id, float volume) override {
+        if (id == CodeBase::eSounds::None) return;
         Played.push_back("sound " + Engine::NameOf(id));
         EXPECT_EQ(volume, 1);
     }
