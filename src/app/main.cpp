@@ -2,6 +2,7 @@
 #include <exception>
 #include <random>
 
+#include "app/AppComponents.h"
 #include "engine/platform/Application.h"
 
 /// The game. It takes no arguments; its content lies in "assets" beside it.
@@ -9,6 +10,7 @@ int main() {
     try {
         Engine::Application::Options options;
         options.Seed = std::random_device()();
+        options.SetUp = &CodeBase::InstallGame;
         Engine::Application application(options);
         application.Run();
         return 0;

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <limits>
 
+#include "app/AppComponents.h"
 #include "engine/base/Error.h"
 #include "engine/base/Text.h"
 #include "engine/platform/Device.h"
@@ -65,6 +66,7 @@ PlayOptions ParseOptions(std::span<const std::string_view> arguments) {
     game.Region = "US";
     game.DecimalSeparator = '.';
     game.StartDate = ParseDate(DefaultDate);
+    game.SetUp = &CodeBase::InstallGame;
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view option = arguments[i];

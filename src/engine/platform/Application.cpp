@@ -89,6 +89,7 @@ Application::Application(Options options) : _options(std::move(options)) {
     // Shaders compile while the game loads, not at their first use in play.
     if (_display->Mode() != DisplayMode::None) _world->Services().Resolve<Graphics>().Warm();
     try {
+        if (_options.SetUp) _options.SetUp(*_world);
         _world->AllScenes().LoadNow(_options.StartScene);
     } catch (...) {
         _world->EndGame();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,8 @@ public:
         DisplayMode Display = DisplayMode::Window;
         bool OpensLinks = true;
         std::string StartScene = "Start";
+        /// Adds the game's own component types, after the engine's and before the start scene loads.
+        std::function<void(World&)> SetUp;
     };
 
     /// Loads the start scene. Throws a `DataError` for missing or malformed content and a `DisplayError` when

@@ -1,0 +1,31 @@
+#include "app/AppComponents.h"
+
+#include "app/BootstrapInstaller.h"
+#include "app/services/LoadingCurtain.h"
+#include "app/services/RoutineRunner.h"
+#include "common/CommonComponents.h"
+#include "core/CoreComponents.h"
+#include "engine/scene/ComponentTypes.h"
+#include "engine/scene/World.h"
+#include "ui/UIComponents.h"
+#include "world/WorldComponents.h"
+
+namespace CodeBase {
+
+void RegisterAppComponents(Engine::ComponentTypes& types) {
+    types.Add<BootstrapInstaller>();
+    types.Add<GameEntryPoint>();
+    types.Add<SceneInstaller>();
+    types.Add<RoutineRunner>();
+    types.Add<LoadingCurtain>();
+}
+
+void InstallGame(Engine::World& world) {
+    RegisterCommonComponents(world.Types());
+    RegisterCoreComponents(world.Types());
+    RegisterUIComponents(world.Types());
+    RegisterWorldComponents(world.Types());
+    RegisterAppComponents(world.Types());
+}
+
+}  // namespace CodeBase

@@ -1,0 +1,99 @@
+#include "app/BootstrapInstaller.h"
+
+#include "app/ServiceLocator.h"
+#include "app/StandInServices.h"
+#include "app/services/LoadingCurtain.h"
+#include "app/services/RoutineRunner.h"
+#include "app/services/SceneLoadService.h"
+#include "app/states/GameSatesFactory.h"
+#include "core/assets/AssetsProvider.h"
+#include "core/configs/ConfigsService.h"
+#include "core/input/InputService.h"
+#include "core/input/PointerWorldPosition.h"
+#include "core/registry/IGameRegistry.h"
+#include "core/save/PersistentProgressService.h"
+#include "core/save/SaveLoadService.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/platform/Application.h"
+#include "world/feedback/SoundsService.h"
+#include "world/feedback/VibrationsService.h"
+
+namespace CodeBase {
+
+void BootstrapInstaller::InstallBindings(Engine::Container& container) {
+    BindServices(container);
+    BindGameStateMachineService(container);
+    InitializeServiceLocator(container);
+    container.CreateEagerSingletons();
+}
+
+void BootstrapInstaller::BindServices(Engine::Container& container) {
+    BindServiceFromComponent<IInputService, InputService>(container);
+    BindServiceFromComponent<IPointerWorldPosition, PointerWorldPosition>(container);
+    BindServiceFromComponent<IRoutineRunner, RoutineRunner>(container);
+    BindServiceFromComponent<ILoadingCurtain, LoadingCurtain>(container);
+    BindServiceFromComponent<ISoundsService, SoundsService>(container);
+    container.BindEager<AssetsProvider, IAssetsProvider>();
+    container.Bind<SaveLoadService, ISaveLoadService>();
+    container.BindEager<PersistentProgressService, IPersistentProgressService>();
+    container.BindEager<ConfigsService, IConfigsService>();
+    container.Bind<SceneLoadService, ISceneLoadService>();
+    container.Bind<StandIns::EffectsPlayer, IEffectsPlayer>();
+    container.Bind<StandIns::GameFactory, IGameFactory>();
+    container.Bind<StandIns::AnalyticsService, IAnalyticsService>();
+    container.Bind<GameRegistry, IGameRegistry>();
+    container.Bind<StandIns::CharacterFactory, ICharacterFactory>();
+    container.Bind<StandIns::PopupMessagesService, IPopupMessagesService>();
+    container.Bind<VibrationsService, IVibrationsService>();
+    container.Bind<StandIns::MissionsService, IMissionsService>();
+    container.Bind<RuntimeProgressService, IRuntimeProgressService>();
+    container.Bind<StandIns::AdsService, IAdsService>();
+    container.Bind<StandIns::RateUsOpener, IRateUsOpener>();
+    Engine::Container& ui = container.CreateSubContainer();
+    BindUISystem(ui);
+    container.BindProvider<IUIMediator>([&ui]() -> IUIMediator& { return ui.Resolve<IUIMediator>(); });
+}
+
+void BootstrapInstaller::BindUISystem(Engine::Container& subContainer) {
+    subContainer.Bind<StandIns::UIMediator, IUIMediator>();
+}
+
+void BootstrapInstaller::BindGameStateMachineService(Engine::Container& container) {
+    container.Bind<GameSatesFactory, GameSatesFactory, IGameStatesFactory>();
+    container.Bind<Engine::Factory<BootstrapGameState>>();
+    container.Bind<Engine::Factory<LoadLevelState>>();
+    container.Bind<Engine::Factory<WaitingToPlayState>>();
+    container.Bind<Engine::Factory<PlayingState>>();
+    container.Bind<Engine::Factory<CompletedGameState>>();
+    container.Bind<Engine::Factory<FailedGameState>>();
+    container.Bind<Engine::Factory<ResetState>>();
+    container.Bind<Engine::Factory<EndSequenceGameState>>();
+    container.Bind<GameStateMachine, IGameStateMachine>();
+}
+
+void BootstrapInstaller::InitializeServiceLocator(Engine::Container& container) {
+    ServiceLocator::_container = &container;
+}
+
+/// The locator's container goes with the game that made it.
+struct ServiceLocatorReset {
+    static void Reset() { ServiceLocator::_container = nullptr; }
+};
+const Engine::StaticReset serviceLocatorReset{&ServiceLocatorReset::Reset};
+
+void GameEntryPoint::Construct(IGameStateMachine& gameStateMachine) {
+    _gameStateMachine = &gameStateMachine;
+    _gameStateMachine->Enter<BootstrapGameState>();
+}
+
+void SceneInstaller::InstallBindings(Engine::Container& container) {
+    for (Engine::Camera* camera : Self().OwningScene().FindAll<Engine::Camera>(Engine::Inactive::Include)) {
+        if (camera->Self().Tag() == "MainCamera") {
+            container.BindInstance<Engine::Camera>(*camera);
+            return;
+        }
+    }
+}
+
+}  // namespace CodeBase

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <memory>
+
+#include "character/ICharacterFactory.h"
+#include "character/IGameFactory.h"
+#include "core/ads/IAdsService.h"
+#include "core/analytics/IAnalyticsService.h"
+#include "core/missions/IMissionsService.h"
+#include "core/progress/RuntimeProgress.h"
+#include "core/rateus/IRateUsOpener.h"
+#include "ui/IUIMediator.h"
+#include "ui/popups/IPopupMessagesService.h"
+#include "world/feedback/IEffectsPlayer.h"
+
+/// Services that do nothing, bound where the real ones are not built yet; each is replaced by its own.
+namespace CodeBase::StandIns {
+
+/// Replaced by the publisher's analytics: sends nothing.
+class AnalyticsService final : public IAnalyticsService {
+public:
+    void SendProgressionEvent(eAnalyticsProgressionEvent, int, int) override {}
+    void SendCustomEvent(eAnalyticsCustomEvent) override {}
+};
+
+/// Replaced by the publisher's ads: has no ad, so an interstitial finishes at once and a video never starts.
+class AdsService final : public IAdsService {
+public:
+    bool IsInterstitialAvailable() override { return false; }
+    void ShowInterstitial(Callback onStart, Callback onFinished, Callback onFailed) override;
+    Engine::Task<bool> ShowInterstitialAsync(Callback onStart, Callback onFinished, Callback onFailed) override;
+    bool IsRVAvailable() override { return false; }
+    void ShowRewardVideo(eRV, Callback, Callback, Callback, Callback onFailed) override;
+    bool IsBannerShown() override { return false; }
+    void ShowBanner() override {}
+    void HideBanner() override {}
+};
+
+/// Replaced by the rating prompt: never due.
+class RateUsOpener final : public IRateUsOpener {
+public:
+    bool TryOpen(std::function<void()>) override { return false; }
+};
+
+/// Replaced by the missions: offers none.
+class MissionsService final : public IMissionsService {
+public:
+    void InitializeMissions() override {}
+};
+
+/// Replaced by the popup messages: shows none.
+class PopupMessagesService final : public IPopupMessagesService, public Engine::Tracked {
+public:
+    Engine::Task<Engine::Ref<PopupMessage>> Play(ePopupMessages, Engine::Vec3, std::string, Engine::Vec3) override;
+    void ClearAll() override {}
+};
+
+/// Replaced by the effects player: plays nothing.
+class EffectsPlayer final : public IEffectsPlayer, public Engine::Tracked {
+public:
+    Engine::Task<> Construct(IAssetsProvider&, IConfigsService&, IUIMediator&) override;
+    void Play(eEffects, Engine::Vec3, Engine::Vec3) override {}
+    void Play(eEffects, Engine::Vec3, Engine::Color, Engine::Vec3) override {}
+    PlayOperation PlayAsync(eEffects, Engine::Vec3, Engine::Vec3) override;
+    PlayOperation PlayAsync(eEffects, Engine::Vec3, Engine::Color, Engine::Vec3) override;
+    PlayOperation PlayAtUIViewport(eEffects, Engine::Vec2, Engine::Vec3) override;
+    PlayOperation PlayAtUI(eEffects, Engine::Vec2, Engine::Vec3) override;
+    Engine::Task<> Warmup(eEffects) override;
+};
+
+/// Replaced by the game factory: makes no props.
+class GameFactory final : public IGameFactory, public Engine::Tracked {
+public:
+    void SetContainer(Engine::Container&) override {}
+    Engine::Task<Engine::Ref<CameraRigSetup>> CreteCameraRigSetup() override;
+    Engine::Task<Engine::Ref<StepHelper>> CreteStepHelper() override;
+    Engine::Task<Engine::Ref<FlagAnimations>> CreateFlag(Engine::Vec3) override;
+};
+
+/// Replaced by the character factory: makes no character.
+class CharacterFactory final : public ICharacterFactory, public Engine::Tracked {
+public:
+    void SetContainer(Engine::Container&) override {}
+    void SubscribeOnPlayerSkinChangedEvent() override {}
+    Engine::Task<Engine::Ref<Character>> CreatePlayer(int) override;
+    std::shared_ptr<BotRuntimeData> CreateBotRandomModel() override { return std::make_shared<BotRuntimeData>(); }
+    Engine::Task<Engine::Ref<Character>> CreateBot(eShopItem, eShopItem, int) override;
+};
+
+/// Replaced by the UI: opens no window and converts no point.
+class UIMediator final : public IUIMediator, public Engine::Tracked {
+public:
+    Engine::Task<> Construct() override;
+    void SetSceneCamera(Engine::Camera&) override {}
+    void OpenWindow(eUIWindows, bool, bool, OnOpenCallback) override {}
+    Engine::Task<Engine::Ref<UIWindow>> OpenWindowAsync(eUIWindows, bool, bool) override;
+    Engine::Ref<UIWindow> OpenWindowSync(eUIWindows, bool, bool) override { return {}; }
+    void CloseCurrentMenu(bool) override {}
+    void CloseAll(eUIWindows, bool) override {}
+    Engine::Vec3 UIPointToScenePoint(Engine::Vec3 point) override { return point; }
+    Engine::Vec3 ScenePointToUIPoint(Engine::Vec3 point) override { return point; }
+    Engine::Task<Engine::Ref<Engine::Object>> CreateTutorialFinger() override;
+    Engine::Object& WindowsContainer() override;
+    UIFlyingItems& FlyingItems() override;
+    Engine::Vec3 ViewportPointToUIPoint(Engine::Vec2 point) override { return {point, 0}; }
+    bool IsOpen(eUIWindows) override { return false; }
+    Engine::Ref<UIWindow> GetWindow(eUIWindows) override { return {}; }
+};
+
+}  // namespace CodeBase::StandIns

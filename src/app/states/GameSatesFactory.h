@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/states/BootstrapGameState.h"
+#include "app/states/GameStateMachine.h"
+#include "app/states/LevelEndStates.h"
+#include "app/states/LoadLevelState.h"
+#include "app/states/PlayStates.h"
+#include "app/states/ResetState.h"
+#include "engine/inject/Container.h"
+
+namespace CodeBase {
+
+/// Makes the states through their own factories, with their services from the project's container.
+class GameSatesFactory final : public IGameStatesFactory {
+public:
+    GameSatesFactory(Engine::Factory<BootstrapGameState>& bootstrap, Engine::Factory<LoadLevelState>& loadLevel,
+                     Engine::Factory<WaitingToPlayState>& waitingToPlay, Engine::Factory<PlayingState>& playing,
+                     Engine::Factory<CompletedGameState>& completed, Engine::Factory<FailedGameState>& failed,
+                     Engine::Factory<ResetState>& reset, Engine::Factory<EndSequenceGameState>& endSequence)
+        : _bootstrap(bootstrap),
+          _loadLevel(loadLevel),
+          _waitingToPlay(waitingToPlay),
+          _playing(playing),
+          _completed(completed),
+          _failed(failed),
+          _reset(reset),
+          _endSequence(endSequence) {}
+
+    std::vector<MadeState> CreateStates() override;
+
+private:
+    Engine::Factory<BootstrapGameState>& _bootstrap;
+    Engine::Factory<LoadLevelState>& _loadLevel;
+    Engine::Factory<WaitingToPlayState>& _waitingToPlay;
+    Engine::Factory<PlayingState>& _playing;
+    Engine::Factory<CompletedGameState>& _completed;
+    Engine::Factory<FailedGameState>& _failed;
+    Engine::Factory<ResetState>& _reset;
+    Engine::Factory<EndSequenceGameState>& _endSequence;
+};
+
+}  // namespace CodeBase
