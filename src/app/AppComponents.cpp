@@ -1,6 +1,7 @@
 #include "app/AppComponents.h"
 
 #include "app/BootstrapInstaller.h"
+#include "app/GameReport.h"
 #include "app/services/LoadingCurtain.h"
 #include "app/services/RoutineRunner.h"
 #include "common/CommonComponents.h"
@@ -15,6 +16,7 @@ namespace CodeBase {
 void RegisterAppComponents(Engine::ComponentTypes& types) {
     types.Add<BootstrapInstaller>();
     types.Add<GameEntryPoint>();
+    types.Add<GameReport>();
     types.Add<SceneInstaller>();
     types.Add<RoutineRunner>();
     types.Add<LoadingCurtain>();

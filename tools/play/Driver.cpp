@@ -45,6 +45,15 @@ void Driver::Wait(double seconds) {
     }
 }
 
+bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    const double frameSeconds = 1.0 / _application.Settings().FramesPerSecond;
+    for (double waited = 0; !condition(); waited += frameSeconds) {
+        if (waited >= seconds) return false;
+        Wait(frameSeconds);
+    }
+    return true;
+}
+
 int Driver::Run(const std::vector<ScriptLine>& lines) {
     for (const ScriptLine& line : lines) {
         const int errorsBefore = Engine::Log::ErrorCount();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ public:
 
     /// Lets game time pass in whole frames, as fast as it can, but in real time while a web request is open.
     void Wait(double seconds);
+    /// Plays frame by frame until `condition` holds, tested before each frame, for at most `seconds` of game time.
+    /// False when the time ran out.
+    bool WaitUntil(const std::function<bool()>& condition, double seconds);
 
     /// Runs the lines in order and stops at the first that fails or logs an error. 0 when all succeeded, else 1.
     int Run(const std::vector<ScriptLine>& lines);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/states/GameState.h"
 #include "engine/base/Event.h"
 #include "engine/base/TypeKey.h"
@@ -24,6 +26,8 @@ public:
 
     /// Null before the first entry.
     virtual IExitableGameState* ActiveState() const = 0;
+    /// The class name of the active state, without its namespace; empty before the first entry.
+    std::string_view ActiveStateName() const { return ActiveState() ? ActiveStateType().Name() : std::string_view(); }
 
     /// The active state is a `TState` or derived from it.
     template <class TState>
