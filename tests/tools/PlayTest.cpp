@@ -105,7 +105,7 @@ TEST_F(PlayDriver, WaitsInWholeFramesAndReportsOneLine) {
     EXPECT_EQ(game->GameWorld().FrameClock().FrameCount(), 75);
     const std::string text = output.str();
     EXPECT_EQ(std::ranges::count(text, '\n'), 1);
-    EXPECT_THAT(text, testing::StartsWith(R"({"state":"PlayingState","level":null,"windows":["HUD"],"gems":null,)"));
+    EXPECT_THAT(text, testing::StartsWith(R"({"state":"PlayingState","level":1,"windows":["HUD"],"gems":0,)"));
     EXPECT_THAT(text, testing::HasSubstr(R"("dead":null,"objects":)"));
     EXPECT_THAT(text, testing::EndsWith("}\n"));
 }

@@ -68,7 +68,8 @@ TEST(RealDevices, AMouseClickAndAKeyFromXdotoolArriveAsActions) {
                               .Width = 540,
                               .Height = 960,
                               .Display = Engine::DisplayMode::Window,
-                              .OpensLinks = false});
+                              .OpensLinks = false,
+                              .StartScene = "Initial"});
     Engine::World& world = game.GameWorld();
     Engine::ActionSet actions(world.Services().Resolve<Engine::Input>(),
                               Engine::ActionMapsData::Parse(Actions, "Test"));

@@ -25,7 +25,9 @@ protected:
                 .Region = "DE",
                 .DecimalSeparator = ',',
                 .Display = Engine::DisplayMode::None,
-                .OpensLinks = false};
+                .OpensLinks = false,
+                // The engine alone, without the game that "Start" installs.
+                .StartScene = "Initial"};
     }
 
     Testing::LogCapture log;
