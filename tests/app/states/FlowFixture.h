@@ -23,6 +23,14 @@ namespace CodeBase::Flow {
 
 using Journal = std::vector<std::string>;
 
+/// A task that has already ended with `value`.
+template <class T>
+Engine::Task<T> Ready(T value = {}) {
+    Engine::Completion<T> done;
+    done.Complete(std::move(value));
+    return done.AsTask();
+}
+
 /// Records each state entered; enters nothing.
 class Machine final : public IGameStateMachine {
 public:
@@ -124,19 +132,23 @@ private:
 
 class Effects final : public IEffectsPlayer, public Engine::Tracked {
 public:
+    using PlayedSystem = Engine::Ref<Engine::ParticleSystem>;
+
     explicit Effects(Journal& journal) : _journal(journal) {}
     Engine::Task<> Construct(IAssetsProvider&, IConfigsService&, IUIMediator&) override {
         return Constructed.Begin(_journal, "effects");
     }
     void Play(eEffects, Engine::Vec3, Engine::Vec3) override {}
     void Play(eEffects, Engine::Vec3, Engine::Color, Engine::Vec3) override {}
-    PlayOperation PlayAsync(eEffects, Engine::Vec3, Engine::Vec3) override { return {}; }
-    PlayOperation PlayAsync(eEffects, Engine::Vec3, Engine::Color, Engine::Vec3) override { return {}; }
+    PlayOperation PlayAsync(eEffects, Engine::Vec3, Engine::Vec3) override { return Ready<PlayedSystem>(); }
+    PlayOperation PlayAsync(eEffects, Engine::Vec3, Engine::Color, Engine::Vec3) override {
+        return Ready<PlayedSystem>();
+    }
     PlayOperation PlayAtUIViewport(eEffects id, Engine::Vec2, Engine::Vec3) override {
         _journal.push_back("effect " + Engine::NameOf(id));
-        return {};
+        return Ready<PlayedSystem>();
     }
-    PlayOperation PlayAtUI(eEffects, Engine::Vec2, Engine::Vec3) override { return {}; }
+    PlayOperation PlayAtUI(eEffects, Engine::Vec2, Engine::Vec3) override { return Ready<PlayedSystem>(); }
     Engine::Task<> Warmup(eEffects) override { return {}; }
 
     Step Constructed;
@@ -173,7 +185,7 @@ public:
     void SubscribeOnPlayerSkinChangedEvent() override { _journal.push_back("skin changes"); }
     Engine::Task<Engine::Ref<Character>> CreatePlayer(int checkpoint) override {
         _journal.push_back("player at " + std::to_string(checkpoint));
-        return {};
+        return Ready<Engine::Ref<Character>>();
     }
     std::shared_ptr<BotRuntimeData> CreateBotRandomModel() override {
         auto model = std::make_shared<BotRuntimeData>();
@@ -182,7 +194,7 @@ public:
     }
     Engine::Task<Engine::Ref<Character>> CreateBot(eShopItem skin, eShopItem, int checkpoint) override {
         _journal.push_back("bot " + Engine::NameOf(skin) + " at " + std::to_string(checkpoint));
-        return {};
+        return Ready<Engine::Ref<Character>>();
     }
 
     Engine::Container* Container = nullptr;
@@ -200,15 +212,17 @@ public:
     }
     Engine::Task<Engine::Ref<CameraRigSetup>> CreteCameraRigSetup() override {
         _journal.push_back("camera rig");
-        if (!HoldsCameraRig) return {};
+        if (!HoldsCameraRig) return Ready<Engine::Ref<CameraRigSetup>>();
         CameraRig = {};
         return CameraRig.AsTask();
     }
     Engine::Task<Engine::Ref<StepHelper>> CreteStepHelper() override {
         _journal.push_back("step helper");
-        return {};
+        return Ready<Engine::Ref<StepHelper>>();
     }
-    Engine::Task<Engine::Ref<FlagAnimations>> CreateFlag(Engine::Vec3) override { return {}; }
+    Engine::Task<Engine::Ref<FlagAnimations>> CreateFlag(Engine::Vec3) override {
+        return Ready<Engine::Ref<FlagAnimations>>();
+    }
 
     Engine::Container* Container = nullptr;
     bool HoldsCameraRig = false;
