@@ -244,6 +244,27 @@ private:
     Journal& _journal;
 };
 
+/// Reads the last attempt, as the ads' rules do, when asked for an interstitial.
+class Ads final : public IAdsService {
+public:
+    Ads(Journal& journal, RuntimeProgressService& runtime) : _journal(journal), _runtime(runtime) {}
+    bool IsInterstitialAvailable() override { return false; }
+    void ShowInterstitial(Callback, Callback, Callback) override {
+        _journal.push_back(
+            fmt::format("interstitial after level {}", _runtime.PlayerProgress().LastLevelAttemptData.LevelNumber));
+    }
+    Engine::Task<bool> ShowInterstitialAsync(Callback, Callback, Callback) override { return Ready(false); }
+    bool IsRVAvailable() override { return false; }
+    void ShowRewardVideo(eRV, Callback, Callback, Callback, Callback) override {}
+    bool IsBannerShown() override { return false; }
+    void ShowBanner() override {}
+    void HideBanner() override {}
+
+private:
+    Journal& _journal;
+    RuntimeProgressService& _runtime;
+};
+
 class Curtain final : public ILoadingCurtain {
 public:
     explicit Curtain(Journal& journal) : _journal(journal) {}
@@ -317,7 +338,7 @@ protected:
     SceneLoads sceneLoads{journal};
     GameRegistry registry;
     StandIns::PopupMessagesService popups;
-    StandIns::AdsService ads;
+    Ads ads{journal, runtime};
     StandIns::RateUsOpener rateUs;
 
 private:
