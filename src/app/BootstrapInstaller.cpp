@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/platform/Application.h"
+#include "ui/popups/PopupMessagesService.h"
 #include "world/feedback/SoundsService.h"
 #include "world/feedback/VibrationsService.h"
 
@@ -44,7 +45,7 @@ void BootstrapInstaller::BindServices(Engine::Container& container) {
     container.Bind<StandIns::AnalyticsService, IAnalyticsService>();
     container.Bind<GameRegistry, IGameRegistry>();
     container.Bind<StandIns::CharacterFactory, ICharacterFactory>();
-    container.Bind<StandIns::PopupMessagesService, IPopupMessagesService>();
+    container.Bind<PopupMessagesService, IPopupMessagesService>();
     container.Bind<VibrationsService, IVibrationsService>();
     container.Bind<StandIns::MissionsService, IMissionsService>();
     container.Bind<RuntimeProgressService, IRuntimeProgressService>();

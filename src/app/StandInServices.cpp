@@ -36,11 +36,6 @@ Engine::Task<> Done() {
 
 }  // namespace
 
-Engine::Task<Engine::Ref<PopupMessage>> PopupMessagesService::Play(ePopupMessages, Engine::Vec3, std::string,
-                                                                   Engine::Vec3) {
-    return Done<Engine::Ref<PopupMessage>>();
-}
-
 Engine::Task<> EffectsPlayer::Construct(IAssetsProvider&, IConfigsService&, IUIMediator&) { return Done(); }
 IEffectsPlayer::PlayOperation EffectsPlayer::PlayAsync(eEffects, Engine::Vec3, Engine::Vec3) {
     return Done<Engine::Ref<Engine::ParticleSystem>>();

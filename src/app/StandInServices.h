@@ -10,7 +10,6 @@
 #include "core/progress/RuntimeProgress.h"
 #include "core/rateus/IRateUsOpener.h"
 #include "ui/IUIMediator.h"
-#include "ui/popups/IPopupMessagesService.h"
 #include "world/feedback/IEffectsPlayer.h"
 
 /// Services that do nothing, bound where the real ones are not built yet; each is replaced by its own.
@@ -46,13 +45,6 @@ public:
 class MissionsService final : public IMissionsService {
 public:
     void InitializeMissions() override {}
-};
-
-/// Replaced by the popup messages: shows none.
-class PopupMessagesService final : public IPopupMessagesService, public Engine::Tracked {
-public:
-    Engine::Task<Engine::Ref<PopupMessage>> Play(ePopupMessages, Engine::Vec3, std::string, Engine::Vec3) override;
-    void ClearAll() override {}
 };
 
 /// Replaced by the effects player: plays nothing.

@@ -17,6 +17,7 @@
 #include "core/scenes/ISceneLoadService.h"
 #include "core/states/IGameStateMachine.h"
 #include "support/WorldTest.h"
+#include "ui/popups/IPopupMessagesService.h"
 
 /// Services that write what they are asked into one journal, and hand out tasks that the test completes.
 namespace CodeBase::Flow {
@@ -244,6 +245,18 @@ private:
     Journal& _journal;
 };
 
+class Popups final : public IPopupMessagesService {
+public:
+    explicit Popups(Journal& journal) : _journal(journal) {}
+    Engine::Task<Engine::Ref<PopupMessage>> Play(ePopupMessages, Engine::Vec3, std::string, Engine::Vec3) override {
+        return Ready<Engine::Ref<PopupMessage>>();
+    }
+    void ClearAll() override { _journal.push_back("clear popups"); }
+
+private:
+    Journal& _journal;
+};
+
 /// Reads the last attempt, as the ads' rules do, when asked for an interstitial.
 class Ads final : public IAdsService {
 public:
@@ -337,7 +350,7 @@ protected:
     Curtain curtain{journal};
     SceneLoads sceneLoads{journal};
     GameRegistry registry;
-    StandIns::PopupMessagesService popups;
+    Popups popups{journal};
     Ads ads{journal, runtime};
     StandIns::RateUsOpener rateUs;
 
