@@ -66,18 +66,16 @@ Engine::Task<> UnloadCor(const Engine::Tracked& /*owner*/, Engine::Ref<Engine::S
 
 void SceneLoadService::Load(const std::string& name, Engine::LoadMode loadSceneMode, ProgressCallback onLoading,
                             Callback onLoaded) {
-    _routineRunner.StartRoutine([=](const Engine::Tracked& owner) {
-        return LoadCor(owner, name, loadSceneMode, onLoading, onLoaded);
-    });
+    _routineRunner.StartRoutine(
+        [=](const Engine::Tracked& owner) { return LoadCor(owner, name, loadSceneMode, onLoading, onLoaded); });
 }
 
 Engine::Task<Engine::Ref<Engine::Scene>> SceneLoadService::Load(const Engine::SceneRef& sceneReference,
                                                                 Engine::LoadMode loadSceneMode,
                                                                 ProgressCallback onLoading, SceneCallback onLoaded) {
     Engine::Task<Engine::Ref<Engine::Scene>> handle = AllScenes().LoadAsync(sceneReference.Address, loadSceneMode);
-    _routineRunner.StartRoutine([=](const Engine::Tracked& owner) {
-        return AddressLoadCor(owner, handle, onLoading, onLoaded);
-    });
+    _routineRunner.StartRoutine(
+        [=](const Engine::Tracked& owner) { return AddressLoadCor(owner, handle, onLoading, onLoaded); });
     return handle;
 }
 
@@ -86,9 +84,8 @@ void SceneLoadService::Unload(const std::string& name, ProgressCallback onUnload
 }
 
 void SceneLoadService::Unload(Engine::Ref<Engine::Scene> scene, ProgressCallback onUnloading, Callback onUnloaded) {
-    _routineRunner.StartRoutine([=](const Engine::Tracked& owner) {
-        return UnloadCor(owner, scene, onUnloading, onUnloaded);
-    });
+    _routineRunner.StartRoutine(
+        [=](const Engine::Tracked& owner) { return UnloadCor(owner, scene, onUnloading, onUnloaded); });
 }
 
 Engine::Task<> SceneLoadService::Unload(Engine::Ref<Engine::Scene> scene) { return AllScenes().UnloadAsync(scene); }

@@ -106,8 +106,8 @@ FailedGameState::FailedGameState(IGameStateMachine& gameStateMachine, IUIMediato
                                  ISoundsService& soundsService, IConfigsService& configsService,
                                  IVibrationsService& vibrationsService,
                                  IPersistentProgressService& persistentProgressService,
-                                 IRuntimeProgressService& runtimeProgressService,
-                                 IAnalyticsService& analyticsService, IEffectsPlayer& effectsPlayer)
+                                 IRuntimeProgressService& runtimeProgressService, IAnalyticsService& analyticsService,
+                                 IEffectsPlayer& effectsPlayer)
     : _gameStateMachine(gameStateMachine),
       _uiMediator(uiMediator),
       _soundsService(soundsService),

@@ -21,9 +21,8 @@
 namespace CodeBase {
 
 LoadLevelState::LoadLevelState(IGameStateMachine& gameStateMachine,
-                               IPersistentProgressService& persistentProgressService,
-                               IConfigsService& configsService, IGameFactory& gameFactory,
-                               ICharacterFactory& characterFactory, IUIMediator& uiMediator,
+                               IPersistentProgressService& persistentProgressService, IConfigsService& configsService,
+                               IGameFactory& gameFactory, ICharacterFactory& characterFactory, IUIMediator& uiMediator,
                                IGameRegistry& gameRegistry, IPopupMessagesService& popupMessagesService,
                                IRuntimeProgressService& runtimeProgressService)
     : _gameStateMachine(gameStateMachine),
@@ -70,7 +69,7 @@ Engine::Task<Engine::Ref<Engine::Scene>> LoadLevelState::LoadCurrentLevel() {
         co_return Engine::Ref<Engine::Scene>();
     }
     co_return co_await Engine::World::Current().AllScenes().LoadAsync(level.LevelAsset.Address,
-                                                                     Engine::LoadMode::Single);
+                                                                      Engine::LoadMode::Single);
 }
 
 void LoadLevelState::RegisterCheckpoints(Engine::Scene& level) {

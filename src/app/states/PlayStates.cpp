@@ -24,8 +24,7 @@ constexpr int BotCheckpointNumber = 6;
 
 WaitingToPlayState::WaitingToPlayState(IGameStateMachine& gameStateMachine, IUIMediator& uiMediator,
                                        ILoadingCurtain& loadingCurtain, IInputService& inputService,
-                                       IRuntimeProgressService& runtimeProgressService,
-                                       IConfigsService& configsService,
+                                       IRuntimeProgressService& runtimeProgressService, IConfigsService& configsService,
                                        IPersistentProgressService& persistentProgressService,
                                        ICharacterFactory& characterFactory)
     : _gameStateMachine(gameStateMachine),
@@ -74,7 +73,8 @@ void WaitingToPlayState::OnPointerDown() {
 }
 
 void WaitingToPlayState::OnOpponentFound() {
-    const std::shared_ptr<BotRuntimeData>& opponent = _runtimeProgressService.PlayerProgress().CurrentOpponentData.Value();
+    const std::shared_ptr<BotRuntimeData>& opponent =
+        _runtimeProgressService.PlayerProgress().CurrentOpponentData.Value();
     if (!opponent) return;
     static_cast<void>(
         _characterFactory.CreateBot(opponent->CharacterSkinID, opponent->StiltsSkinID, BotCheckpointNumber));
@@ -84,8 +84,7 @@ void WaitingToPlayState::OnCompetitionMenuFinished() { _gameStateMachine.Enter<P
 
 bool WaitingToPlayState::IsCompetitionLevel() const {
     const int levelNumber = _persistentProgressService.PlayerProgress().CurrentLevelNumber.Value();
-    return _configsService.GetConfig<LevelsConfig>()->GetLevelCyclic(levelNumber).LevelType ==
-           eLevelTypes::Competition;
+    return _configsService.GetConfig<LevelsConfig>()->GetLevelCyclic(levelNumber).LevelType == eLevelTypes::Competition;
 }
 
 void WaitingToPlayState::PrepareCompetition() {

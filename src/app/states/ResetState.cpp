@@ -44,7 +44,8 @@ void ResetState::ClearRun() {
     runtime.GemsCollectedPerRun.SetValue(0);
     runtime.DiamondsCollectedPerRun.SetValue(0);
     runtime.IsRVPlusLengthActive.SetValue(false);
-    if (runtime.RVPlusLengthLastPopupLevel.Value() != _persistentProgressService.PlayerProgress().CurrentLevelNumber.Value()) {
+    if (runtime.RVPlusLengthLastPopupLevel.Value() !=
+        _persistentProgressService.PlayerProgress().CurrentLevelNumber.Value()) {
         runtime.RVPlusLengthLastPopupLevel.SetValue(0);
     }
     runtime.LastLevelAttemptData = {};

@@ -1,8 +1,8 @@
-#include "app/states/LevelEndStates.h"
-#include "app/states/ResetState.h"
 #include "FlowFixture.h"
 #include "app/AppComponents.h"
 #include "app/services/RoutineRunner.h"
+#include "app/states/LevelEndStates.h"
+#include "app/states/ResetState.h"
 
 namespace CodeBase::Flow {
 namespace {
@@ -88,7 +88,6 @@ protected:
     ResetState Reset() { return {machine, Configs(), curtain, ui, runtime, persistent, ads, *runner}; }
 
     RoutineRunner* runner = nullptr;
-
 };
 
 TEST_F(ResetStateTest, ClearsTheWholeRunUnderTheCurtainThenLoadsTheLevel) {

@@ -35,8 +35,8 @@ TEST_F(LoadLevelStateTest, PreparesTheLevelInOrderAndWaitsForPlayOnce) {
     state->Enter();
     Step(10);
     EXPECT_THAT(machine.Entered, ElementsAre("WaitingToPlayState"));
-    EXPECT_THAT(journal, ElementsAre("clear popups", "props container", "characters container", "scene camera", "camera rig",
-                                     "step helper", "player at 1"));
+    EXPECT_THAT(journal, ElementsAre("clear popups", "props container", "characters container", "scene camera",
+                                     "camera rig", "step helper", "player at 1"));
     Engine::Scene& level = world.AllScenes().Active();
     EXPECT_EQ(level.Name(), "Cove");
     EXPECT_EQ(props.Container, &level.Services());

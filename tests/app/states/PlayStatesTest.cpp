@@ -38,9 +38,7 @@ protected:
             "CompetitionLevelsConfigs": [{"PrizeGems": 150, "PrizeDiamonds": 3}], "DebugBot": true})");
     }
 
-    WaitingToPlayState Waiting() {
-        return {machine, ui, curtain, input, runtime, Configs(), persistent, characters};
-    }
+    WaitingToPlayState Waiting() { return {machine, ui, curtain, input, runtime, Configs(), persistent, characters}; }
 
     Input input;
 };

@@ -24,8 +24,8 @@ protected:
 TEST_F(SceneServicesTest, LoadsByNameOnceAndCallsBackAtOnceForTheActiveScene) {
     SceneLoadService scenes(*runner);
     std::vector<float> progress;
-    scenes.Load("Meadow", Engine::LoadMode::Single, [&](float value) { progress.push_back(value); },
-                [this] { ++loaded; });
+    scenes.Load(
+        "Meadow", Engine::LoadMode::Single, [&](float value) { progress.push_back(value); }, [this] { ++loaded; });
     EXPECT_EQ(loaded, 0);
     Step(4);
     ASSERT_EQ(loaded, 1);

@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <sstream>
+
+#include "Driver.h"
+#include "Options.h"
+#include "engine/platform/Application.h"
+#include "support/WorldTest.h"
+
+namespace Play {
+namespace {
+
+class FlowCommands : public testing::Test {
+protected:
+    FlowCommands() {
+        const std::string_view arguments[] = {"-"};
+        PlayOptions options = ParseOptions(arguments);
+        options.Game.AssetsFolder = Testing::GameAssets();
+        options.Game.DataFolder = data.Path();
+        game.emplace(options.Game);
+    }
+
+    int Run(const std::string& script) {
+        std::istringstream text(script);
+        return Driver(*game, output, errors).Run(ParseScript(text));
+    }
+
+    Testing::LogCapture log;
+    Testing::TemporaryFolder data;
+    std::optional<Engine::Application> game;
+    std::ostringstream output;
+    std::ostringstream errors;
+};
+
+TEST_F(FlowCommands, UntilWaitsForAStateAndFailsNamingWhatThereIs) {
+    EXPECT_EQ(Run("until state LoadLevelState 2\nreport\n"), 0) << errors.str();
+    EXPECT_THAT(output.str(), testing::StartsWith(R"({"state":"LoadLevelState","level":1,"windows":[],"gems":0,)"));
+
+    const std::pair<const char*, const char*> failures[] = {
+        {"until window MainMenu 0.5\n", "line 1: no window MainMenu after 0.5 s (windows is none)\n"},
+        {"until state PlayingState 0.5\n", "line 1: no state PlayingState after 0.5 s (state is LoadLevelState)\n"},
+        {"until level 3\n", "line 1: usage: until state|window NAME [S]\n"},
+        {"until state\n", "line 1: usage: until state NAME [S] | until window NAME [S]\n"},
+    };
+    for (const auto& [script, failure] : failures) {
+        errors.str("");
+        EXPECT_EQ(Run(script), 1) << script;
+        EXPECT_EQ(errors.str(), failure);
+    }
+}
+
+TEST_F(FlowCommands, ALevelWithoutItsSceneNeverBecomesPlayable) {
+    EXPECT_EQ(Run("until state LoadLevelState\nlevel 3\nreport\n"), 1);
+    EXPECT_THAT(errors.str(), testing::HasSubstr("line 2: level 3 did not load within 60 s (state is LoadLevelState)"));
+    EXPECT_THAT(output.str(), testing::IsEmpty());
+    EXPECT_EQ(Run("report\n"), 0);
+    EXPECT_THAT(output.str(), testing::HasSubstr(R"("level":3)"));
+}
+
+}  // namespace
+}  // namespace Play
