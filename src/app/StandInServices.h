@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "character/ICharacterFactory.h"
 #include "character/IGameFactory.h"
@@ -79,24 +80,43 @@ public:
     Engine::Task<Engine::Ref<Character>> CreateBot(eShopItem, eShopItem, int) override;
 };
 
-/// Replaced by the UI: opens no window and converts no point.
+/// Replaced by the UI: shows each window's template plainly on one screen canvas, with no animation, and converts
+/// no point.
 class UIMediator final : public IUIMediator, public Engine::Tracked {
 public:
+    explicit UIMediator(IConfigsService& configsService) : _configsService(configsService) {}
+
     Engine::Task<> Construct() override;
     void SetSceneCamera(Engine::Camera&) override {}
-    void OpenWindow(eUIWindows, bool, bool, OnOpenCallback) override {}
-    Engine::Task<Engine::Ref<UIWindow>> OpenWindowAsync(eUIWindows, bool, bool) override;
-    Engine::Ref<UIWindow> OpenWindowSync(eUIWindows, bool, bool) override { return {}; }
-    void CloseCurrentMenu(bool) override {}
-    void CloseAll(eUIWindows, bool) override {}
+    void OpenWindow(eUIWindows key, bool isMenu, bool, OnOpenCallback) override { Open(key, isMenu); }
+    Engine::Task<Engine::Ref<UIWindow>> OpenWindowAsync(eUIWindows key, bool isMenu, bool) override;
+    Engine::Ref<UIWindow> OpenWindowSync(eUIWindows key, bool isMenu, bool) override {
+        Open(key, isMenu);
+        return {};
+    }
+    void CloseCurrentMenu(bool) override;
+    void CloseAll(eUIWindows key, bool) override;
     Engine::Vec3 UIPointToScenePoint(Engine::Vec3 point) override { return point; }
     Engine::Vec3 ScenePointToUIPoint(Engine::Vec3 point) override { return point; }
     Engine::Task<Engine::Ref<Engine::Object>> CreateTutorialFinger() override;
     Engine::Object& WindowsContainer() override;
     UIFlyingItems& FlyingItems() override;
     Engine::Vec3 ViewportPointToUIPoint(Engine::Vec2 point) override { return {point, 0}; }
-    bool IsOpen(eUIWindows) override { return false; }
+    bool IsOpen(eUIWindows key) override;
     Engine::Ref<UIWindow> GetWindow(eUIWindows) override { return {}; }
+
+private:
+    struct Shown {
+        eUIWindows Key;
+        Engine::Ref<Engine::Object> Window;
+    };
+
+    void Open(eUIWindows key, bool isMenu);
+
+    IConfigsService& _configsService;
+    Engine::Ref<Engine::Object> _root;
+    std::vector<Shown> _shown;
+    Engine::Ref<Engine::Object> _currentMenu;
 };
 
 }  // namespace CodeBase::StandIns
