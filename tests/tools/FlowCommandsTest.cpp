@@ -34,11 +34,12 @@ protected:
 };
 
 TEST_F(FlowCommands, UntilWaitsForAStateAndFailsNamingWhatThereIs) {
-    EXPECT_EQ(Run("until state LoadLevelState 2\nreport\n"), 0) << errors.str();
-    EXPECT_THAT(output.str(), testing::StartsWith(R"({"state":"LoadLevelState","level":1,"windows":[],"gems":0,)"));
+    EXPECT_EQ(Run("until state LoadLevelState 2\nuntil window LoadingMenu 0\nreport\n"), 0) << errors.str();
+    EXPECT_THAT(output.str(),
+                testing::StartsWith(R"({"state":"LoadLevelState","level":1,"windows":["LoadingMenu"],"gems":0,)"));
 
     const std::pair<const char*, const char*> failures[] = {
-        {"until window MainMenu 0.5\n", "line 1: no window MainMenu after 0.5 s (windows is none)\n"},
+        {"until window MainMenu 0.5\n", "line 1: no window MainMenu after 0.5 s (windows is LoadingMenu)\n"},
         {"until state PlayingState 0.5\n", "line 1: no state PlayingState after 0.5 s (state is LoadLevelState)\n"},
         {"until level 3\n", "line 1: usage: until state|window NAME [S]\n"},
         {"until state\n", "line 1: usage: until state NAME [S] | until window NAME [S]\n"},
