@@ -4,6 +4,7 @@
 #include "app/GameReport.h"
 #include "app/services/LoadingCurtain.h"
 #include "app/services/RoutineRunner.h"
+#include "character/CharacterComponents.h"
 #include "common/CommonComponents.h"
 #include "core/CoreComponents.h"
 #include "engine/scene/ComponentTypes.h"
@@ -26,6 +27,7 @@ void InstallGame(Engine::World& world) {
     RegisterCommonComponents(world.Types());
     RegisterCoreComponents(world.Types());
     RegisterUIComponents(world.Types());
+    RegisterCharacterComponents(world.Types());
     RegisterWorldComponents(world.Types());
     RegisterAppComponents(world.Types());
 }

@@ -6,6 +6,8 @@
 #include "app/services/RoutineRunner.h"
 #include "app/services/SceneLoadService.h"
 #include "app/states/GameSatesFactory.h"
+#include "character/raycasts/NearMissRaycastProvider.h"
+#include "character/raycasts/PhysicsRaycastProvider.h"
 #include "core/assets/AssetsProvider.h"
 #include "core/configs/ConfigsService.h"
 #include "core/input/InputService.h"
@@ -34,6 +36,8 @@ void BootstrapInstaller::BindServices(Engine::Container& container) {
     BindServiceFromComponent<IPointerWorldPosition, PointerWorldPosition>(container);
     BindServiceFromComponent<IRoutineRunner, RoutineRunner>(container);
     BindServiceFromComponent<ILoadingCurtain, LoadingCurtain>(container);
+    BindServiceFromComponent<IPhysicsRaycastProvider, PhysicsRaycastProvider>(container);
+    BindServiceFromComponent<INearMissRaycastProvider, NearMissRaycastProvider>(container);
     BindServiceFromComponent<ISoundsService, SoundsService>(container);
     container.BindEager<AssetsProvider, IAssetsProvider>();
     container.Bind<SaveLoadService, ISaveLoadService>();

@@ -1,6 +1,7 @@
 #include "app/states/LevelEndStates.h"
 
 #include "app/states/StateDelays.h"
+#include "character/Character.h"
 #include "core/analytics/IAnalyticsService.h"
 #include "core/configs/GameConfigs.h"
 #include "core/configs/IConfigsService.h"
@@ -8,6 +9,7 @@
 #include "core/feedback/IVibrationsService.h"
 #include "core/progress/RuntimeProgress.h"
 #include "core/rateus/IRateUsOpener.h"
+#include "core/registry/IGameRegistry.h"
 #include "core/save/PersistentProgressService.h"
 #include "core/states/GameStates.h"
 #include "core/states/IGameStateMachine.h"
@@ -38,9 +40,18 @@ EndSequenceGameState::EndSequenceGameState(IGameStateMachine& gameStateMachine, 
       _gameFactory(gameFactory),
       _effectsPlayer(effectsPlayer) {}
 
-void EndSequenceGameState::Enter() {}
+void EndSequenceGameState::Enter() {
+    if (const Engine::Ref<Character> player = _gameRegistry.MainCharacter()) {
+        player->OnDead.Add(this, &EndSequenceGameState::MainCharacter_OnDead);
+    }
+}
 
-void EndSequenceGameState::Exit() { StateDelays::Kill(*this); }
+void EndSequenceGameState::Exit() {
+    StateDelays::Kill(*this);
+    if (const Engine::Ref<Character> player = _gameRegistry.MainCharacter()) {
+        player->OnDead.Remove(this, &EndSequenceGameState::MainCharacter_OnDead);
+    }
+}
 
 void EndSequenceGameState::MainCharacter_OnDead() { _gameStateMachine.Enter<CompletedGameState>(); }
 
