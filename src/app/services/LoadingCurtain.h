@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/IDestroyable.h"
 #include "core/scenes/ILoadingCurtain.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Ref.h"
@@ -13,7 +14,7 @@ class CanvasGroup;
 namespace CodeBase {
 
 /// Fades the canvas group on its object, or the first below it, over the screen. At most one fade runs.
-class LoadingCurtain final : public Engine::Component, public ILoadingCurtain {
+class LoadingCurtain final : public Engine::Component, public ILoadingCurtain, public IService {
 public:
     static void Describe(Engine::Fields<LoadingCurtain>& fields) { fields("_time", &LoadingCurtain::_time); }
 

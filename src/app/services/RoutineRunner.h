@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/IDestroyable.h"
 #include "core/routines/IRoutineRunner.h"
 #include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
@@ -7,7 +8,7 @@
 namespace CodeBase {
 
 /// Sits under the composition root and survives every load, so the routines it owns outlive the scenes.
-class RoutineRunner final : public Engine::Component, public IRoutineRunner {
+class RoutineRunner final : public Engine::Component, public IRoutineRunner, public IService {
 public:
     static void Describe(Engine::Fields<RoutineRunner>&) {}
 

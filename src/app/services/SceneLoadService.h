@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/IDestroyable.h"
 #include "core/routines/IRoutineRunner.h"
 #include "core/scenes/ISceneLoadService.h"
 
 namespace CodeBase {
 
 /// Scene loads as routines of the routine runner, so that they outlive the scene that asked for them.
-class SceneLoadService final : public ISceneLoadService, public Engine::Tracked {
+class SceneLoadService final : public ISceneLoadService, public Engine::Tracked, public IService {
 public:
     explicit SceneLoadService(IRoutineRunner& routineRunner) : _routineRunner(routineRunner) {}
 

@@ -2,6 +2,7 @@
 #include "app/services/LoadingCurtain.h"
 #include "app/services/RoutineRunner.h"
 #include "app/services/SceneLoadService.h"
+#include "engine/canvas/Groups.h"
 #include "engine/scene/World.h"
 #include "support/WorldTest.h"
 
@@ -95,6 +96,12 @@ TEST_F(LoadingCurtainTest, ALaterCallStopsTheFadeAndItsCallbackAndPausedTimeHold
     Wait(1);
     EXPECT_EQ(curtain->Opacity(), 0);
     EXPECT_EQ(shown, 0);
+    // A clear curtain lets the presses through to the level and the menus below it.
+    const auto& group = curtain->Self().GetInChildren<Engine::CanvasGroup>();
+    EXPECT_FALSE(group.BlocksPointers);
+    curtain->Show(true);
+    EXPECT_TRUE(group.BlocksPointers);
+    curtain->Hide(true);
 
     world.FrameClock().SetTimeScale(0);
     Step();
