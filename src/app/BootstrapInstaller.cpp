@@ -18,6 +18,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "ui/UIInstaller.h"
 #include "ui/popups/PopupMessagesService.h"
 #include "world/feedback/SoundsService.h"
 #include "world/feedback/VibrationsService.h"
@@ -55,13 +56,7 @@ void BootstrapInstaller::BindServices(Engine::Container& container) {
     container.Bind<RuntimeProgressService, IRuntimeProgressService>();
     container.Bind<StandIns::AdsService, IAdsService>();
     container.Bind<StandIns::RateUsOpener, IRateUsOpener>();
-    Engine::Container& ui = container.CreateSubContainer();
-    BindUISystem(ui);
-    container.BindProvider<IUIMediator>([&ui]() -> IUIMediator& { return ui.Resolve<IUIMediator>(); });
-}
-
-void BootstrapInstaller::BindUISystem(Engine::Container& subContainer) {
-    subContainer.Bind<StandIns::UIMediator, IUIMediator>();
+    BindUIServices(container);
 }
 
 void BootstrapInstaller::BindGameStateMachineService(Engine::Container& container) {

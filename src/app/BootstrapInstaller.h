@@ -17,7 +17,6 @@ public:
 
 private:
     void BindServices(Engine::Container& container);
-    static void BindUISystem(Engine::Container& subContainer);
     static void BindGameStateMachineService(Engine::Container& container);
     static void InitializeServiceLocator(Engine::Container& container);
 

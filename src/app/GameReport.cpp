@@ -4,24 +4,15 @@
 #include "core/states/IGameStateMachine.h"
 #include "engine/platform/Report.h"
 #include "engine/scene/World.h"
-#include "ui/IUIMediator.h"
 
 namespace CodeBase {
 
-void GameReport::Construct(IGameStateMachine& gameStateMachine, IPersistentProgressService& persistentProgressService,
-                           IUIMediator& uiMediator) {
+void GameReport::Construct(IGameStateMachine& gameStateMachine, IPersistentProgressService& persistentProgressService) {
     Engine::Report* report = Engine::World::Current().Services().TryResolve<Engine::Report>();
     if (!report) return;
     report->Add(*this, "state", [&gameStateMachine]() -> Engine::ReportValue {
         if (!gameStateMachine.ActiveState()) return {};
         return std::string(gameStateMachine.ActiveStateName());
-    });
-    report->Add(*this, "windows", [&uiMediator]() -> Engine::ReportValue {
-        std::vector<std::string> open;
-        for (const eUIWindows key : Engine::AllValues<eUIWindows>()) {
-            if (key != eUIWindows::None && uiMediator.IsOpen(key)) open.push_back(Engine::NameOf(key));
-        }
-        return open;
     });
     const auto balance = [&persistentProgressService](ReactiveInt PlayerProgress::* field) {
         return [&persistentProgressService, field]() -> Engine::ReportValue {

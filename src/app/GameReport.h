@@ -7,15 +7,13 @@ namespace CodeBase {
 
 class IGameStateMachine;
 class IPersistentProgressService;
-class IUIMediator;
 
-/// Tells scripted play where the game is: the state, the level, the open windows and the balances.
+/// Tells scripted play where the game is: the state, the level and the balances; the UI tells the open windows.
 class GameReport final : public Engine::Component {
 public:
     static void Describe(Engine::Fields<GameReport>&) {}
 
-    void Construct(IGameStateMachine& gameStateMachine, IPersistentProgressService& persistentProgressService,
-                   IUIMediator& uiMediator);
+    void Construct(IGameStateMachine& gameStateMachine, IPersistentProgressService& persistentProgressService);
 };
 
 }  // namespace CodeBase

@@ -1,16 +1,6 @@
 #include "app/StandInServices.h"
 
-#include <algorithm>
-
-#include "core/configs/IConfigsService.h"
-#include "core/configs/PresentationConfigs.h"
 #include "engine/base/Error.h"
-#include "engine/base/Log.h"
-#include "engine/canvas/Canvas.h"
-#include "engine/canvas/CanvasRect.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Template.h"
-#include "engine/scene/World.h"
 
 namespace CodeBase::StandIns {
 
@@ -73,57 +63,5 @@ Engine::Task<Engine::Ref<Character>> CharacterFactory::CreatePlayer(int) { retur
 Engine::Task<Engine::Ref<Character>> CharacterFactory::CreateBot(eShopItem, eShopItem, int) {
     return Done<Engine::Ref<Character>>();
 }
-
-Engine::Task<> UIMediator::Construct() {
-    Engine::Object& root = Engine::World::Current().AllScenes().Active().CreateObject("UI");
-    root.Add<Engine::CanvasRect>();
-    root.Add<Engine::Canvas>();
-    root.KeepAcrossLoads();
-    _root = &root;
-    return Done();
-}
-
-Engine::Task<Engine::Ref<UIWindow>> UIMediator::OpenWindowAsync(eUIWindows key, bool isMenu, bool) {
-    Open(key, isMenu);
-    return Done<Engine::Ref<UIWindow>>();
-}
-
-void UIMediator::Open(eUIWindows key, bool isMenu) {
-    if (!_root) {
-        Engine::Log::Error("Can't create menu - no ui root, instantiate ui root first.");
-        return;
-    }
-    const Engine::TemplateRef window = _configsService.GetConfig<UIConfig>()->GetWindow(key);
-    if (!window) return;
-    if (isMenu) CloseCurrentMenu(true);
-    Engine::Object& made = Engine::Instantiate(window, {.Parent = _root.Get()});
-    _shown.push_back({key, &made});
-    if (isMenu) _currentMenu = &made;
-}
-
-void UIMediator::CloseCurrentMenu(bool) {
-    if (_currentMenu) _currentMenu->Destroy();
-    _currentMenu = {};
-}
-
-void UIMediator::CloseAll(eUIWindows key, bool) {
-    for (const Shown& shown : _shown) {
-        if (shown.Key == key && shown.Window) shown.Window->Destroy();
-    }
-}
-
-bool UIMediator::IsOpen(eUIWindows key) {
-    std::erase_if(_shown, [](const Shown& shown) { return !shown.Window || shown.Window->IsPendingDestruction(); });
-    return std::ranges::any_of(_shown, [key](const Shown& shown) { return shown.Key == key; });
-}
-
-Engine::Task<Engine::Ref<Engine::Object>> UIMediator::CreateTutorialFinger() {
-    return Done<Engine::Ref<Engine::Object>>();
-}
-Engine::Object& UIMediator::WindowsContainer() {
-    if (!_root) throw Engine::Error("There is no UI root");
-    return *_root;
-}
-UIFlyingItems& UIMediator::FlyingItems() { throw Engine::Error("There are no flying icons"); }
 
 }  // namespace CodeBase::StandIns

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "character/ICharacterFactory.h"
 #include "character/IGameFactory.h"
@@ -10,7 +9,6 @@
 #include "core/missions/IMissionsService.h"
 #include "core/progress/RuntimeProgress.h"
 #include "core/rateus/IRateUsOpener.h"
-#include "ui/IUIMediator.h"
 #include "world/feedback/IEffectsPlayer.h"
 
 /// Services that do nothing, bound where the real ones are not built yet; each is replaced by its own.
@@ -78,45 +76,6 @@ public:
     Engine::Task<Engine::Ref<Character>> CreatePlayer(int) override;
     std::shared_ptr<BotRuntimeData> CreateBotRandomModel() override { return std::make_shared<BotRuntimeData>(); }
     Engine::Task<Engine::Ref<Character>> CreateBot(eShopItem, eShopItem, int) override;
-};
-
-/// Replaced by the UI: shows each window's template plainly on one screen canvas, with no animation, and converts
-/// no point.
-class UIMediator final : public IUIMediator, public Engine::Tracked {
-public:
-    explicit UIMediator(IConfigsService& configsService) : _configsService(configsService) {}
-
-    Engine::Task<> Construct() override;
-    void SetSceneCamera(Engine::Camera&) override {}
-    void OpenWindow(eUIWindows key, bool isMenu, bool, OnOpenCallback) override { Open(key, isMenu); }
-    Engine::Task<Engine::Ref<UIWindow>> OpenWindowAsync(eUIWindows key, bool isMenu, bool) override;
-    Engine::Ref<UIWindow> OpenWindowSync(eUIWindows key, bool isMenu, bool) override {
-        Open(key, isMenu);
-        return {};
-    }
-    void CloseCurrentMenu(bool) override;
-    void CloseAll(eUIWindows key, bool) override;
-    Engine::Vec3 UIPointToScenePoint(Engine::Vec3 point) override { return point; }
-    Engine::Vec3 ScenePointToUIPoint(Engine::Vec3 point) override { return point; }
-    Engine::Task<Engine::Ref<Engine::Object>> CreateTutorialFinger() override;
-    Engine::Object& WindowsContainer() override;
-    UIFlyingItems& FlyingItems() override;
-    Engine::Vec3 ViewportPointToUIPoint(Engine::Vec2 point) override { return {point, 0}; }
-    bool IsOpen(eUIWindows key) override;
-    Engine::Ref<UIWindow> GetWindow(eUIWindows) override { return {}; }
-
-private:
-    struct Shown {
-        eUIWindows Key;
-        Engine::Ref<Engine::Object> Window;
-    };
-
-    void Open(eUIWindows key, bool isMenu);
-
-    IConfigsService& _configsService;
-    Engine::Ref<Engine::Object> _root;
-    std::vector<Shown> _shown;
-    Engine::Ref<Engine::Object> _currentMenu;
 };
 
 }  // namespace CodeBase::StandIns

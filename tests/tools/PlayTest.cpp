@@ -96,12 +96,14 @@ protected:
 };
 
 TEST_F(PlayDriver, WaitsInWholeFramesAndReportsOneLine) {
+    // Once the game has started, so that these readers are the latest.
+    EXPECT_EQ(Run("wait 1\n"), 0) << errors.str();
     auto& report = game->GameWorld().Services().Resolve<Engine::Report>();
     Engine::Tracked state;
     report.Add(state, "state", [] { return Engine::ReportValue(std::string("PlayingState")); });
     report.Add(state, "windows", [] { return Engine::ReportValue(std::vector<std::string>{"HUD"}); });
 
-    EXPECT_EQ(Run("wait 1\nwait 0.25\nwait 0.01\nreport\n"), 0) << errors.str();
+    EXPECT_EQ(Run("wait 0.25\nwait 0.01\nreport\n"), 0) << errors.str();
     EXPECT_EQ(game->GameWorld().FrameClock().FrameCount(), 75);
     const std::string text = output.str();
     EXPECT_EQ(std::ranges::count(text, '\n'), 1);

@@ -17,6 +17,7 @@
 #include "core/scenes/ISceneLoadService.h"
 #include "core/states/IGameStateMachine.h"
 #include "support/WorldTest.h"
+#include "ui/IUIMediator.h"
 #include "ui/popups/IPopupMessagesService.h"
 
 /// Services that write what they are asked into one journal, and hand out tasks that the test completes.
