@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "ui/UIInstaller.h"
 #include "ui/popups/PopupMessagesService.h"
+#include "world/feedback/EffectsPlayer.h"
 #include "world/feedback/SoundsService.h"
 #include "world/feedback/VibrationsService.h"
 
@@ -45,7 +46,7 @@ void BootstrapInstaller::BindServices(Engine::Container& container) {
     container.BindEager<PersistentProgressService, IPersistentProgressService>();
     container.BindEager<ConfigsService, IConfigsService>();
     container.Bind<SceneLoadService, ISceneLoadService>();
-    container.Bind<StandIns::EffectsPlayer, IEffectsPlayer>();
+    container.Bind<EffectsPlayer, IEffectsPlayer>();
     container.Bind<StandIns::GameFactory, IGameFactory>();
     container.Bind<StandIns::AnalyticsService, IAnalyticsService>();
     container.Bind<GameRegistry, IGameRegistry>();

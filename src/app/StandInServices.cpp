@@ -28,28 +28,7 @@ Engine::Task<T> Done(T value = {}) {
     return done.AsTask();
 }
 
-Engine::Task<> Done() {
-    Engine::Completion<> done;
-    done.Complete();
-    return done.AsTask();
-}
-
 }  // namespace
-
-Engine::Task<> EffectsPlayer::Construct(IAssetsProvider&, IConfigsService&, IUIMediator&) { return Done(); }
-IEffectsPlayer::PlayOperation EffectsPlayer::PlayAsync(eEffects, Engine::Vec3, Engine::Vec3) {
-    return Done<Engine::Ref<Engine::ParticleSystem>>();
-}
-IEffectsPlayer::PlayOperation EffectsPlayer::PlayAsync(eEffects, Engine::Vec3, Engine::Color, Engine::Vec3) {
-    return Done<Engine::Ref<Engine::ParticleSystem>>();
-}
-IEffectsPlayer::PlayOperation EffectsPlayer::PlayAtUIViewport(eEffects, Engine::Vec2, Engine::Vec3) {
-    return Done<Engine::Ref<Engine::ParticleSystem>>();
-}
-IEffectsPlayer::PlayOperation EffectsPlayer::PlayAtUI(eEffects, Engine::Vec2, Engine::Vec3) {
-    return Done<Engine::Ref<Engine::ParticleSystem>>();
-}
-Engine::Task<> EffectsPlayer::Warmup(eEffects) { return Done(); }
 
 Engine::Task<Engine::Ref<CameraRigSetup>> GameFactory::CreteCameraRigSetup() {
     return Done<Engine::Ref<CameraRigSetup>>();

@@ -9,7 +9,6 @@
 #include "core/missions/IMissionsService.h"
 #include "core/progress/RuntimeProgress.h"
 #include "core/rateus/IRateUsOpener.h"
-#include "world/feedback/IEffectsPlayer.h"
 
 /// Services that do nothing, bound where the real ones are not built yet; each is replaced by its own.
 namespace CodeBase::StandIns {
@@ -44,19 +43,6 @@ public:
 class MissionsService final : public IMissionsService {
 public:
     void InitializeMissions() override {}
-};
-
-/// Replaced by the effects player: plays nothing.
-class EffectsPlayer final : public IEffectsPlayer, public Engine::Tracked {
-public:
-    Engine::Task<> Construct(IAssetsProvider&, IConfigsService&, IUIMediator&) override;
-    void Play(eEffects, Engine::Vec3, Engine::Vec3) override {}
-    void Play(eEffects, Engine::Vec3, Engine::Color, Engine::Vec3) override {}
-    PlayOperation PlayAsync(eEffects, Engine::Vec3, Engine::Vec3) override;
-    PlayOperation PlayAsync(eEffects, Engine::Vec3, Engine::Color, Engine::Vec3) override;
-    PlayOperation PlayAtUIViewport(eEffects, Engine::Vec2, Engine::Vec3) override;
-    PlayOperation PlayAtUI(eEffects, Engine::Vec2, Engine::Vec3) override;
-    Engine::Task<> Warmup(eEffects) override;
 };
 
 /// Replaced by the game factory: makes no props.

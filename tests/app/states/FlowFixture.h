@@ -19,6 +19,7 @@
 #include "support/WorldTest.h"
 #include "ui/IUIMediator.h"
 #include "ui/popups/IPopupMessagesService.h"
+#include "world/feedback/IEffectsPlayer.h"
 
 /// Services that write what they are asked into one journal, and hand out tasks that the test completes.
 namespace CodeBase::Flow {
