@@ -3,6 +3,9 @@
 #include "app/services/RoutineRunner.h"
 #include "app/services/SceneLoadService.h"
 #include "engine/canvas/Groups.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "support/WorldTest.h"
 
@@ -59,6 +62,16 @@ TEST_F(SceneServicesTest, DoAfterWaitsForGameTimeAndStandsStillWhenItIsStopped) 
     EXPECT_EQ(loaded, 1);
     Engine::Task<> empty;
     runner->StopRoutine(empty);
+}
+
+TEST_F(SceneServicesTest, ALevelSceneBindsItsMainCameraInItsOwnContainer) {
+    AddAsset("scenes/Lagoon.scene.json", R"({"children": [
+        {"name": "Context", "components": {"SceneInstaller": {}}},
+        {"name": "Side", "components": {"Camera": {}}},
+        {"name": "Main", "tag": "MainCamera", "components": {"Camera": {}}}]})");
+    Engine::Scene& level = world.AllScenes().LoadNow("Lagoon");
+    EXPECT_EQ(level.Services().Resolve<Engine::Camera>().Self().Name(), "Main");
+    EXPECT_EQ(world.AllScenes().ProjectServices().TryResolve<Engine::Camera>(), nullptr);
 }
 
 class LoadingCurtainTest : public Testing::WorldTest {
