@@ -1,0 +1,13 @@
+#include "menus/MenusComponents.h"
+
+#include "engine/scene/ComponentTypes.h"
+#include "menus/loading/LoadingMenuProgressUpdater.h"
+#include "menus/main/MainMenuPlayButton.h"
+
+namespace CodeBase {
+
+void RegisterMenusComponents(Engine::ComponentTypes& types) {
+    types.Add<LoadingMenuProgressUpdater, MainMenuPlayButton>();
+}
+
+}  // namespace CodeBase

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/progress/RuntimeProgress.h"
+#include "core/save/PersistentProgressService.h"
+#include "core/states/IGameStateMachine.h"
+#include "engine/canvas/CanvasFixture.h"
+#include "engine/scene/ComponentTypes.h"
+#include "menus/MenusComponents.h"
+#include "ui/UIComponents.h"
+#include "ui/buttons/ButtonComponents.h"
+
+namespace Testing {
+
+/// Remembers the states entered, by type.
+class FakeStateMachine final : public CodeBase::IGameStateMachine {
+public:
+    CodeBase::IExitableGameState* ActiveState() const override { return nullptr; }
+
+    std::vector<Engine::TypeKey> Entered;
+
+protected:
+    void EnterState(Engine::TypeKey state) override { Entered.push_back(state); }
+    /// Never asked: no state is ever active here.
+    Engine::TypeKey ActiveStateType() const override { return Engine::TypeKey::Of<FakeStateMachine>(); }
+    bool IsActiveKindOf(Engine::TypeKey state) const override { return ActiveStateType() == state; }
+};
+
+/// Holds one progress record.
+class HeldProgress final : public CodeBase::IPersistentProgressService {
+public:
+    CodeBase::PlayerProgress& PlayerProgress() override { return _progress; }
+    void SetPlayerProgress(std::unique_ptr<CodeBase::PlayerProgress>) override {}
+    CodeBase::AnalyticsData& Analytics() override { return _analytics; }
+    void SetAnalytics(std::unique_ptr<CodeBase::AnalyticsData>) override {}
+    bool HasRecords() const override { return true; }
+    void SavePlayerProgress() override {}
+    void SaveAnalytics() override {}
+
+private:
+    CodeBase::PlayerProgress _progress;
+    CodeBase::AnalyticsData _analytics;
+};
+
+/// The game's window templates on a 540 x 960 screen, with the services their components take.
+class MenusTest : public CanvasTest {
+protected:
+    MenusTest() {
+        CodeBase::RegisterUIComponents(world.Types());
+        CodeBase::RegisterButtonComponents(world.Types());
+        CodeBase::RegisterMenusComponents(world.Types());
+        Engine::Container& services = world.AllScenes().ProjectServices();
+        services.BindInstance<CodeBase::IPersistentProgressService>(progress);
+        services.BindInstance<CodeBase::IRuntimeProgressService>(runtime);
+        services.BindInstance<CodeBase::IGameStateMachine>(states);
+    }
+
+    /// A window template of assets/windows on the screen, laid out.
+    Engine::Object& SpawnWindow(const std::string& name) {
+        Engine::Object& canvas = SpawnCanvas(R"({"name": "Window", "template": "windows/)" + name + R"("})");
+        Step();
+        return *canvas.FindObject("Window");
+    }
+
+    HeldProgress progress;
+    CodeBase::RuntimeProgressService runtime;
+    FakeStateMachine states;
+};
+
+}  // namespace Testing
