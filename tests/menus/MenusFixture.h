@@ -11,7 +11,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "menus/MenusComponents.h"
 #include "ui/UIComponents.h"
-#include "ui/buttons/ButtonComponents.h"
+#include "ui/buttons/ButtonFixture.h"
 
 namespace Testing {
 
@@ -45,17 +45,19 @@ private:
     CodeBase::AnalyticsData _analytics;
 };
 
-/// The game's window templates on a 540 x 960 screen, with the services their components take.
+/// The game's window templates on a 540 x 960 screen, with the services their components take; the buttons' sounds
+/// and vibrations are written down.
 class MenusTest : public CanvasTest {
 protected:
     MenusTest() {
         CodeBase::RegisterUIComponents(world.Types());
-        CodeBase::RegisterButtonComponents(world.Types());
         CodeBase::RegisterMenusComponents(world.Types());
         Engine::Container& services = world.AllScenes().ProjectServices();
         services.BindInstance<CodeBase::IPersistentProgressService>(progress);
         services.BindInstance<CodeBase::IRuntimeProgressService>(runtime);
         services.BindInstance<CodeBase::IGameStateMachine>(states);
+        services.BindInstance<CodeBase::ISoundsService>(feedback);
+        services.BindInstance<CodeBase::IVibrationsService>(feedback);
     }
 
     /// A window template of assets/windows on the screen, laid out.
@@ -68,6 +70,7 @@ protected:
     HeldProgress progress;
     CodeBase::RuntimeProgressService runtime;
     FakeStateMachine states;
+    FakeFeedback feedback;
 };
 
 }  // namespace Testing
