@@ -42,7 +42,7 @@ private:
     AnalyticsData _analytics;
 };
 
-/// Missions of the test's own: a kind is "Kind:weight", all with the stage goals 10 and 20 and then 5 a stage.
+/// Missions of the test's own, each kind with its weight and the stage goals 10 and 20, then 5 more a stage.
 class MissionsServiceTest : public Testing::WorldTest {
 protected:
     void Configure(int maxMissions, std::vector<std::pair<eMissions, float>> kinds) {
