@@ -9,6 +9,7 @@
 #include "core/CoreComponents.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/World.h"
+#include "menus/MenusComponents.h"
 #include "ui/UIComponents.h"
 #include "world/WorldComponents.h"
 
@@ -29,6 +30,7 @@ void InstallGame(Engine::World& world) {
     RegisterUIComponents(world.Types());
     RegisterCharacterComponents(world.Types());
     RegisterWorldComponents(world.Types());
+    RegisterMenusComponents(world.Types());
     RegisterAppComponents(world.Types());
 }
 

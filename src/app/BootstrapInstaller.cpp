@@ -18,6 +18,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "menus/missions/MissionsService.h"
 #include "ui/UIInstaller.h"
 #include "ui/popups/PopupMessagesService.h"
 #include "world/feedback/EffectsPlayer.h"
@@ -53,7 +54,7 @@ void BootstrapInstaller::BindServices(Engine::Container& container) {
     container.Bind<StandIns::CharacterFactory, ICharacterFactory>();
     container.Bind<PopupMessagesService, IPopupMessagesService>();
     container.Bind<VibrationsService, IVibrationsService>();
-    container.Bind<StandIns::MissionsService, IMissionsService>();
+    container.Bind<MissionsService, IMissionsService>();
     container.Bind<RuntimeProgressService, IRuntimeProgressService>();
     container.Bind<StandIns::AdsService, IAdsService>();
     container.Bind<StandIns::RateUsOpener, IRateUsOpener>();

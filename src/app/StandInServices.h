@@ -6,7 +6,6 @@
 #include "character/IGameFactory.h"
 #include "core/ads/IAdsService.h"
 #include "core/analytics/IAnalyticsService.h"
-#include "core/missions/IMissionsService.h"
 #include "core/progress/RuntimeProgress.h"
 #include "core/rateus/IRateUsOpener.h"
 
@@ -37,12 +36,6 @@ public:
 class RateUsOpener final : public IRateUsOpener {
 public:
     bool TryOpen(std::function<void()>) override { return false; }
-};
-
-/// Replaced by the missions: offers none.
-class MissionsService final : public IMissionsService {
-public:
-    void InitializeMissions() override {}
 };
 
 /// Replaced by the game factory: makes no props.

@@ -10,6 +10,7 @@
 #include "core/configs/ConfigsService.h"
 #include "core/feedback/ISoundsService.h"
 #include "core/feedback/IVibrationsService.h"
+#include "core/missions/IMissionsService.h"
 #include "core/progress/RuntimeProgress.h"
 #include "core/registry/IGameRegistry.h"
 #include "core/save/PersistentProgressService.h"
@@ -172,10 +173,14 @@ private:
 class Missions final : public IMissionsService {
 public:
     explicit Missions(Journal& journal) : _journal(journal) {}
+    const std::vector<std::shared_ptr<RuntimeMission>>& CurrentMissions() const override { return _none; }
     void InitializeMissions() override { _journal.push_back("missions"); }
+    std::shared_ptr<RuntimeMission> GetMission(eMissions) const override { return nullptr; }
+    void ReplaceWithNewMission(eMissions, eMissions&) override {}
 
 private:
     Journal& _journal;
+    std::vector<std::shared_ptr<RuntimeMission>> _none;
 };
 
 class Characters final : public ICharacterFactory, public Engine::Tracked {
