@@ -1,14 +1,34 @@
 #include "world/WorldComponents.h"
 
 #include "engine/scene/ComponentTypes.h"
+#include "world/camera/CameraRigSetup.h"
+#include "world/checkpoints/Checkpoint.h"
+#include "world/checkpoints/CheckpointAnimations.h"
+#include "world/checkpoints/CheckpointAutoActivator.h"
+#include "world/checkpoints/CheckpointConfetti.h"
+#include "world/checkpoints/CheckpointDetectors.h"
+#include "world/checkpoints/CheckpointsRegistry.h"
+#include "world/checkpoints/FlagAnimations.h"
 #include "world/feedback/EffectDestroyer.h"
 #include "world/feedback/SoundsService.h"
+#include "world/highlight/HighlightRenderer.h"
+#include "world/stairs/ColorsUpdater.h"
+#include "world/stairs/Generator.h"
+#include "world/stairs/Stair.h"
+#include "world/stephelper/StepHelper.h"
+#include "world/stephelper/StepHelperSizeUpdater.h"
 
 namespace CodeBase {
 
 void RegisterWorldComponents(Engine::ComponentTypes& types) {
     types.Add<SoundsService>();
     types.Add<EffectDestroyer>();
+    types
+        .Add<Checkpoint, CheckpointsRegistry, CheckpointPlayerDetector, SprintModeCheckpointPlayerDetector,
+             FinishPlayerDetector, CheckpointAutoActivator, CheckpointAnimations, FlagAnimations, CheckpointConfetti>();
+    types.AddAs<EndSequenceStairs::Generator>("EndSequenceStairs.Generator");
+    types.AddAs<EndSequenceStairs::ColorsUpdater>("EndSequenceStairs.ColorsUpdater");
+    types.Add<Stair, CameraRigSetup, FOVUpdater, StepHelper, StepHelperSizeUpdater, HighlightRenderer>();
 }
 
 }  // namespace CodeBase

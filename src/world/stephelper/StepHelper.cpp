@@ -1,0 +1,78 @@
+#include "world/stephelper/StepHelper.h"
+
+#include "core/configs/GameConfigs.h"
+#include "core/configs/IConfigsService.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/LineRenderer.h"
+
+namespace CodeBase {
+namespace {
+
+/// Where an idle helper waits, far from the course.
+constexpr Vec3 ParkedPosition{999, 999, 999};
+/// The ray starts a little above the foot, so a foot resting on ground still finds it.
+constexpr float RayLift = 0.2f;
+
+bool IsZero(Color color) { return color.R == 0 && color.G == 0 && color.B == 0 && color.A == 0; }
+
+}  // namespace
+
+void StepHelper::Construct(Engine::Physics& physics, IConfigsService& configs) {
+    _physics = &physics;
+    _configs = &configs;
+}
+
+void StepHelper::WhenCreated() {
+    _line = Self().FindInChildren<Engine::LineRenderer>(Engine::Inactive::Include);
+    Hide();
+}
+
+void StepHelper::WhenEnabled() {
+    const std::shared_ptr<GeneralConfig> general = _configs->GetConfig<GeneralConfig>();
+    if (!general) return;
+    _hitMask = general->GroundLayer | general->GroundMovingLayer | general->GroundFailLayer;
+    _correctMask = general->GroundLayer | general->GroundMovingLayer;
+}
+
+void StepHelper::OnMovementStarted(Object& target) {
+    Self().SetActive(true);
+    _target = Ref<Object>(&target);
+    UpdateAim();
+}
+
+void StepHelper::OnMovementFinished(bool success) {
+    if (success) Hide();
+}
+
+void StepHelper::UpdateAim() {
+    if (!_target) return;
+    const Vec3 from = _target->Position() + Vec3(0, RayLift, 0);
+    const std::optional<Engine::RaycastHit> hit =
+        _physics->Raycast({from, Vec3(0, -1, 0)}, Engine::Infinity, {.Layers = _hitMask});
+    if (!hit) {
+        _lastAim = Aim::Nothing;
+        Hide();
+        return;
+    }
+    const bool success = _correctMask.Contains(hit->HitCollider->Self().Layer());
+    Show(success, hit->Point);
+}
+
+void StepHelper::Show(bool success, Vec3 at) {
+    _lastAim = success ? Aim::Success : Aim::Failure;
+    Self().SetPosition(at);
+    if (_success) _success->SetActive(success);
+    if (_fail) _fail->SetActive(!success);
+    if (!_line) return;
+    _line->SetColor(IsZero(_lineOverrideColor) ? (success ? _colorOk : _colorFail) : _lineOverrideColor);
+    _line->SetPositions({_target->Position(), at});
+}
+
+void StepHelper::Hide() {
+    Self().SetActive(false);
+    _target = {};
+    Self().SetPosition(ParkedPosition);
+}
+
+}  // namespace CodeBase
