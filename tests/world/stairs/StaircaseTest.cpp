@@ -52,7 +52,7 @@ TEST_F(StaircaseTest, StairsRiseFromTheirLowerLeftEdgesWithGrowingMultipliersAnd
         EXPECT_NEAR(bounds.Min().x, 30 + 1.5f * n, 1e-4f) << i;
         EXPECT_NEAR(bounds.Min().x, stairs[i]->Self().Position().x, 1e-4f) << "the origin is the lower left edge";
         EXPECT_NEAR(bounds.Min().y, 0.4f - bottom, 1e-4f) << i;
-        EXPECT_NEAR(bounds.Max().y, 0.4f + (0.32f + 0.1f * n / 6) * (n + 1), 1e-4f)
+        EXPECT_NEAR(bounds.Max().y, 0.4f + (0.42f + 0.1f * n / 6) * (n + 1), 1e-4f)
             << "step height grows along the curve";
         EXPECT_NEAR(stairs[i]->Multiplier(), 1 + 0.1f * n, 1e-6f);
     }
@@ -101,8 +101,8 @@ TEST_F(StaircaseTest, AOneRowGridFloatsHigherThanAnyRowOfTwo) {
 TEST_F(StaircaseTest, ColoursFollowTheGradientAndABlinkReturnsToThemWhileAHighlightStaysWhite) {
     Build(5);
     const std::vector<Stair*> stairs = Stairs();
-    EXPECT_EQ(Light(*stairs.front()), Color::Parse("#7FD8FF"));
-    EXPECT_EQ(Light(*stairs.back()), Color::Parse("#FF7A5A"));
+    EXPECT_EQ(Light(*stairs.front()), Color::Parse("#6FD3FF"));
+    EXPECT_EQ(Light(*stairs.back()), Color::Parse("#FFB347"));
     const auto& block = stairs[2]->Self().GetInChildren<Engine::MeshRenderer>().GetPropertyBlock();
     EXPECT_NEAR(block.FindColor("_ColorDark")->ToHsv().z, Light(*stairs[2]).ToHsv().z - 0.1f, 1e-4f);
     EXPECT_NEAR(block.FindColor("_SpecularColor")->ToHsv().z, std::min(1.0f, Light(*stairs[2]).ToHsv().z + 0.2f),
