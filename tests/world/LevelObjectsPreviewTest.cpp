@@ -22,7 +22,7 @@ protected:
         staircase.Get<EndSequenceStairs::Generator>().Generate();
         staircase.Get<EndSequenceStairs::ColorsUpdater>().UpdateColors();
         scene.FindAll<CheckpointsRegistry>().front()->Checkpoints().front()->Activate(false);
-        for (StepHelper* helper : scene.FindAll<StepHelper>())
+        for (StepHelper* helper : scene.FindAll<StepHelper>(Engine::Inactive::Include))
             for (Engine::Object* root : scene.Roots())
                 if (root->Name() == "Foot") helper->OnMovementStarted(*root);
         Stair& ended = staircase.FindObject("Stairs")->Children()[4]->Get<Stair>();
@@ -46,7 +46,7 @@ TEST_F(LevelObjectsPreviewTest, ThePreviewSceneBuildsAReachedCheckpointAStaircas
     EXPECT_EQ(scene.FindAll<Stair>().size(), 7u);
     EXPECT_EQ(scene.FindAll<Checkpoint>().size(), 2u) << "the reached one and the finish";
     EXPECT_TRUE(scene.FindAll<CheckpointsRegistry>().front()->Checkpoints().front()->IsActive());
-    EXPECT_EQ(scene.FindAll<StepHelper>().front()->LastAim(), StepHelper::Aim::Success);
+    EXPECT_EQ(scene.FindAll<StepHelper>(Engine::Inactive::Include).front()->LastAim(), StepHelper::Aim::Success);
 }
 
 }  // namespace

@@ -13,6 +13,14 @@ namespace {
 const StairColors::Set White = {Color::White(), Color::White(), Color{0.9f, 0.9f, 0.9f, 0.9f},
                                 Color{0.9f, 0.9f, 0.9f, 0.9f}, Color::White()};
 
+/// Ends exactly on `to`, which is where a blink must come back to.
+StairColors::Set Blend(const StairColors::Set& from, const StairColors::Set& to, float t) {
+    if (t >= 1) return to;
+    StairColors::Set colors;
+    for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = Engine::LerpUnclamped(from[i], to[i], t);
+    return colors;
+}
+
 }  // namespace
 
 Engine::Bounds Stair::WorldBounds() const { return _meshRenderer->WorldBounds(); }
@@ -52,11 +60,7 @@ Tween Stair::ToWhite(float duration) {
     Engine::MeshRenderer& renderer = *_meshRenderer;
     return Tweens().Custom(duration, [&renderer] {
         const StairColors::Set from = StairColors::Read(renderer.GetPropertyBlock());
-        return [&renderer, from](float t) {
-            StairColors::Set colors;
-            for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = Engine::LerpUnclamped(from[i], White[i], t);
-            StairColors::Write(renderer.EditPropertyBlock(), colors);
-        };
+        return [&renderer, from](float t) { StairColors::Write(renderer.EditPropertyBlock(), Blend(from, White, t)); };
     });
 }
 
@@ -68,9 +72,7 @@ void Stair::Blink() {
     Tween back = Tweens().Custom(_blinkDuration * 2 / 3, [&renderer, rest] {
         const StairColors::Set from = StairColors::Read(renderer.GetPropertyBlock());
         return [&renderer, from, rest](float t) {
-            StairColors::Set colors;
-            for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = Engine::LerpUnclamped(from[i], rest[i], t);
-            StairColors::Write(renderer.EditPropertyBlock(), colors);
+            StairColors::Write(renderer.EditPropertyBlock(), Blend(from, rest, t));
         };
     });
     Tweens().Sequence().Append(ToWhite(_blinkDuration / 3)).Append(back);
