@@ -10,7 +10,9 @@
 #include "world/checkpoints/CheckpointsRegistry.h"
 #include "world/checkpoints/FlagAnimations.h"
 #include "world/feedback/EffectDestroyer.h"
+#include "world/feedback/NearMissEffect.h"
 #include "world/feedback/SoundsService.h"
+#include "world/feedback/StiltsEffectsPlayer.h"
 #include "world/highlight/HighlightRenderer.h"
 #include "world/stairs/ColorsUpdater.h"
 #include "world/stairs/Generator.h"
@@ -22,7 +24,8 @@ namespace CodeBase {
 
 void RegisterWorldComponents(Engine::ComponentTypes& types) {
     types.Add<SoundsService>();
-    types.Add<EffectDestroyer>();
+    types.Add<EffectDestroyer, StiltsEffectsPlayer, EmojiPlayer, NearMissEffect, NearMissTextAnimation,
+              CoinsBurstEffect>();
     types
         .Add<Checkpoint, CheckpointsRegistry, CheckpointPlayerDetector, SprintModeCheckpointPlayerDetector,
              FinishPlayerDetector, CheckpointAutoActivator, CheckpointAnimations, FlagAnimations, CheckpointConfetti>();

@@ -47,7 +47,10 @@ public:
     }
     PlayOperation PlayAsync(CodeBase::eEffects, Engine::Vec3, Engine::Vec3) override { return {}; }
     PlayOperation PlayAsync(CodeBase::eEffects, Engine::Vec3, Engine::Color, Engine::Vec3) override { return {}; }
-    PlayOperation PlayAtUIViewport(CodeBase::eEffects, Engine::Vec2, Engine::Vec3) override { return {}; }
+    PlayOperation PlayAtUIViewport(CodeBase::eEffects id, Engine::Vec2, Engine::Vec3) override {
+        UIPlayed.push_back(id);
+        return {};
+    }
     PlayOperation PlayAtUI(CodeBase::eEffects, Engine::Vec2, Engine::Vec3) override { return {}; }
     Engine::Task<> Warmup(CodeBase::eEffects) override { return {}; }
 
@@ -56,6 +59,7 @@ public:
         Engine::Vec3 At;
     };
     std::vector<Effect> Played;
+    std::vector<CodeBase::eEffects> UIPlayed;
 };
 
 /// A machine that only records: a state is a type, entering it makes it active, and nothing runs.

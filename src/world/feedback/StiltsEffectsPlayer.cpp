@@ -1,0 +1,76 @@
+#include "world/feedback/StiltsEffectsPlayer.h"
+
+#include "core/progress/PlayerProgress.h"
+#include "core/save/PersistentProgressService.h"
+#include "world/feedback/IEffectsPlayer.h"
+
+namespace CodeBase {
+namespace {
+
+/// Landings a little above the ground, so the puff is not cut by it.
+constexpr float LandingLift = 0.05f;
+
+}  // namespace
+
+eEffects StiltsEffectsPlayer::StiltIDToStepEffectID(eShopItem stiltID) {
+    switch (stiltID) {
+        case eShopItem::StiltsIce: return eEffects::StepFrost;
+        case eShopItem::StiltsFire: return eEffects::StepFire;
+        case eShopItem::StiltsBamboo: return eEffects::StepLeaves;
+        case eShopItem::StiltsWand: return eEffects::StepMagic;
+        case eShopItem::StiltsTrafficLight: return eEffects::StepElectric;
+        case eShopItem::StiltsFairy: return eEffects::StepFairy;
+        default: return eEffects::Step;
+    }
+}
+
+eEffects StiltsEffectsPlayer::StiltIDToBreakEffectID(eShopItem stiltID) {
+    switch (stiltID) {
+        case eShopItem::StiltsMatch: return eEffects::StiltMatchBurn;
+        case eShopItem::StiltsIce: return eEffects::BreakFrost;
+        case eShopItem::StiltsFire: return eEffects::BreakFire;
+        case eShopItem::StiltsBamboo: return eEffects::BreakLeaves;
+        case eShopItem::StiltsWand: return eEffects::BreakMagic;
+        case eShopItem::StiltsTrafficLight: return eEffects::BreakElectric;
+        case eShopItem::StiltsFairy: return eEffects::BreakFairy;
+        default: return eEffects::Break;
+    }
+}
+
+void StiltsEffectsPlayer::Construct(IEffectsPlayer& effectsPlayer, IPersistentProgressService& progress) {
+    _effectsPlayer = &effectsPlayer;
+    _progress = &progress;
+}
+
+eShopItem StiltsEffectsPlayer::WornStilts(eShopItem replacedID) const {
+    if (replacedID != eShopItem::None) return replacedID;
+    return _progress->PlayerProgress().ShopItemsData.ChosenItems().Get(eShopTab::Stilts);
+}
+
+void StiltsEffectsPlayer::OnStepStarted(eShopItem worn, bool hasParts, bool lowestIsLastPart, Vec3 tip) {
+    if (worn == eShopItem::StiltsMatch && hasParts && lowestIsLastPart)
+        _effectsPlayer->Play(eEffects::StiltMatchBurn, tip, Vec3(0));
+}
+
+void StiltsEffectsPlayer::OnStepFinished(eShopItem worn, bool success, Vec3 landing, const std::string& groundTag) {
+    if (!success) return;
+    const eEffects effect = groundTag == CloudTag ? eEffects::StepCloud : StiltIDToStepEffectID(worn);
+    _effectsPlayer->Play(effect, landing + Vec3(0, LandingLift, 0), Vec3(0));
+}
+
+void StiltsEffectsPlayer::OnBreak(eShopItem worn, bool isLastPart, Vec3 partTop) {
+    // Match stilts burn only their special last part; their ordinary parts break without an effect.
+    if (worn == eShopItem::StiltsMatch && !isLastPart) return;
+    _effectsPlayer->Play(StiltIDToBreakEffectID(worn), partTop, Vec3(0));
+}
+
+void EmojiPlayer::OnStepFinished(bool success, Vec3 landing, float maxStepDistance) {
+    if (!success || maxStepDistance <= 0) return;
+    const float dx = landing.x - _stepStartPosition.x;
+    const float share = dx / maxStepDistance;
+    if (dx <= 0 || share <= 0.9f || share >= 1) return;
+    const eEffects effect = Engine::Rng().Value() > 0.5f ? eEffects::TextOMG : eEffects::TextWOW;
+    _effectsPlayer->PlayAtUIViewport(effect, Vec2(0.5f, 0.8f), Vec3(0));
+}
+
+}  // namespace CodeBase
