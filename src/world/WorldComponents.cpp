@@ -13,6 +13,7 @@
 #include "world/feedback/NearMissEffect.h"
 #include "world/feedback/SoundsService.h"
 #include "world/feedback/StiltsEffectsPlayer.h"
+#include "world/highlight/HighlightOutline.h"
 #include "world/highlight/HighlightRenderer.h"
 #include "world/stairs/ColorsUpdater.h"
 #include "world/stairs/Generator.h"
@@ -31,7 +32,8 @@ void RegisterWorldComponents(Engine::ComponentTypes& types) {
              FinishPlayerDetector, CheckpointAutoActivator, CheckpointAnimations, FlagAnimations, CheckpointConfetti>();
     types.AddAs<EndSequenceStairs::Generator>("EndSequenceStairs.Generator");
     types.AddAs<EndSequenceStairs::ColorsUpdater>("EndSequenceStairs.ColorsUpdater");
-    types.Add<Stair, CameraRigSetup, FOVUpdater, StepHelper, StepHelperSizeUpdater, HighlightRenderer>();
+    types.Add<Stair, CameraRigSetup, FOVUpdater, StepHelper, StepHelperSizeUpdater, HighlightRenderer, HighlightOutline,
+              BlinkRenderers>();
 }
 
 }  // namespace CodeBase

@@ -3,6 +3,7 @@
 #include "common/math/EasingFunctionsSingle.h"
 #include "engine/render/Renderer.h"
 #include "world/checkpoints/TimedSequence.h"
+#include "world/highlight/ColorBlend.h"
 
 namespace CodeBase {
 namespace {
@@ -25,7 +26,7 @@ Task<> CheckpointAnimations::Colour(float duration, Color toColor, Color toEmiss
     const Color fromColor = BaseColor();
     const Color fromEmission = BaseEmission();
     co_await RunTimedSequence(*this, duration, [this, fromColor, fromEmission, toColor, toEmission](float p) {
-        SetLook(Engine::Lerp(fromColor, toColor, p), Engine::Lerp(fromEmission, toEmission, p));
+        SetLook(BlendColor(fromColor, toColor, p), BlendColor(fromEmission, toEmission, p));
     });
 }
 
@@ -69,7 +70,7 @@ void CheckpointAnimations::Release(bool now) {
     const Color pressedColor = _pressedMaterial->GetColor(ColorProperty);
     const Color pressedEmission = _pressedMaterial->GetColor(EmissionProperty);
     RunTimedSequence(*this, _time, [=, this](float p) {
-        SetLook(Engine::Lerp(pressedColor, releasedColor, p), Engine::Lerp(pressedEmission, releasedEmission, p));
+        SetLook(BlendColor(pressedColor, releasedColor, p), BlendColor(pressedEmission, releasedEmission, p));
     });
     const Vec3 from = _baseRenderer->Self().LocalScale();
     RunTimedSequence(*this, _time, [this, from, released](float p) {

@@ -5,6 +5,7 @@
 
 #include "core/configs/PresentationConfigs.h"
 #include "engine/render/Renderer.h"
+#include "world/highlight/ColorBlend.h"
 
 namespace CodeBase {
 namespace {
@@ -73,7 +74,7 @@ Task<> HighlightRenderer::Fade(Color to, float time) {
     float elapsed = 0;
     while (elapsed <= time) {
         elapsed += Time().Delta();
-        Apply(Engine::Lerp(from, to, time > 0 ? elapsed / time : 1));
+        Apply(BlendColor(from, to, time > 0 ? elapsed / time : 1));
         co_await Engine::NextFrame();
     }
 }
@@ -86,13 +87,13 @@ Task<> HighlightRenderer::BlinkPhases(Color from, Color to, Color end) {
     const float first = _configLocal->BlinkTime() / 3;
     for (float elapsed = 0; first >= elapsed;) {
         elapsed += Time().Delta();
-        Apply(Engine::Lerp(from, to, phase(elapsed, first)));
+        Apply(BlendColor(from, to, phase(elapsed, first)));
         co_await Engine::NextFrame();
     }
     const float second = 2 * _configLocal->BlinkTime() / 3;
     for (float elapsed = 0; second >= elapsed;) {
         elapsed += Time().Delta();
-        Apply(Engine::Lerp(to, end, phase(elapsed, second)));
+        Apply(BlendColor(to, end, phase(elapsed, second)));
         co_await Engine::NextFrame();
     }
 }
