@@ -1,7 +1,13 @@
 #include "world/feedback/StiltsEffectsPlayer.h"
 
+#include "character/Character.h"
+#include "character/stepping/StiltsTargetsMover.h"
+#include "character/stilts/Stilt.h"
+#include "character/stilts/StiltPart.h"
+#include "character/stilts/StiltsInfo.h"
 #include "core/progress/PlayerProgress.h"
 #include "core/save/PersistentProgressService.h"
+#include "engine/physics/Collider.h"
 #include "world/feedback/IEffectsPlayer.h"
 
 namespace CodeBase {
@@ -47,24 +53,72 @@ eShopItem StiltsEffectsPlayer::WornStilts(eShopItem replacedID) const {
     return _progress->PlayerProgress().ShopItemsData.ChosenItems().Get(eShopTab::Stilts);
 }
 
-void StiltsEffectsPlayer::OnStepStarted(eShopItem worn, bool hasParts, bool lowestIsLastPart, Vec3 tip) {
+void StiltsEffectsPlayer::PlayStepStart(eShopItem worn, bool hasParts, bool lowestIsLastPart, Vec3 tip) {
     if (worn == eShopItem::StiltsMatch && hasParts && lowestIsLastPart)
         _effectsPlayer->Play(eEffects::StiltMatchBurn, tip, Vec3(0));
 }
 
-void StiltsEffectsPlayer::OnStepFinished(eShopItem worn, bool success, Vec3 landing, const std::string& groundTag) {
+void StiltsEffectsPlayer::PlayLanding(eShopItem worn, bool success, Vec3 landing, const std::string& groundTag) {
     if (!success) return;
     const eEffects effect = groundTag == CloudTag ? eEffects::StepCloud : StiltIDToStepEffectID(worn);
     _effectsPlayer->Play(effect, landing + Vec3(0, LandingLift, 0), Vec3(0));
 }
 
-void StiltsEffectsPlayer::OnBreak(eShopItem worn, bool isLastPart, Vec3 partTop) {
+void StiltsEffectsPlayer::PlayBreak(eShopItem worn, bool isLastPart, Vec3 partTop) {
     // Match stilts burn only their special last part; their ordinary parts break without an effect.
     if (worn == eShopItem::StiltsMatch && !isLastPart) return;
     _effectsPlayer->Play(StiltIDToBreakEffectID(worn), partTop, Vec3(0));
 }
 
-void EmojiPlayer::OnStepFinished(bool success, Vec3 landing, float maxStepDistance) {
+void StiltsEffectsPlayer::WhenEnabled() {
+    _character = Self().FindInParent<Character>();
+    if (!_character) return;
+    _character->TargetsMover().OnStarted.Add(this, &StiltsEffectsPlayer::OnStepStarted);
+    _character->TargetsMover().OnFinished.Add(this, &StiltsEffectsPlayer::OnStepFinished);
+}
+
+void StiltsEffectsPlayer::WhenDisabled() {
+    if (!_character) return;
+    _character->TargetsMover().OnStarted.Remove(this, &StiltsEffectsPlayer::OnStepStarted);
+    _character->TargetsMover().OnFinished.Remove(this, &StiltsEffectsPlayer::OnStepFinished);
+}
+
+void StiltsEffectsPlayer::OnStepStarted(eSide side) {
+    Stilt* stilt = _character->StiltsInfo().GetStilt(side);
+    if (!stilt) return;
+    const StiltPart* lowest = stilt->PeekLastPart();
+    PlayStepStart(WornStilts(eShopItem::None), stilt->PartsCount() > 0, lowest && lowest->IsLastPart(),
+                  stilt->GetActualTipPositionWorld());
+}
+
+void StiltsEffectsPlayer::OnStepFinished(eSide, Vec3 landing, bool success, Engine::Collider* ground) {
+    PlayLanding(WornStilts(eShopItem::None), success, landing, ground ? ground->Self().Tag() : std::string());
+}
+
+void StiltsEffectsPlayer::OnBreak(const StiltPart& part) {
+    PlayBreak(WornStilts(eShopItem::None), part.IsLastPart(), part.TopPoint());
+}
+
+void EmojiPlayer::WhenEnabled() {
+    _character = Self().FindInParent<Character>();
+    if (!_character) return;
+    _character->TargetsMover().OnStarted.Add(this, &EmojiPlayer::OnStepStarted);
+    _character->TargetsMover().OnFinished.Add(this, &EmojiPlayer::OnStepFinished);
+}
+
+void EmojiPlayer::WhenDisabled() {
+    if (!_character) return;
+    _character->TargetsMover().OnStarted.Remove(this, &EmojiPlayer::OnStepStarted);
+    _character->TargetsMover().OnFinished.Remove(this, &EmojiPlayer::OnStepFinished);
+}
+
+void EmojiPlayer::OnStepStarted(eSide) { RememberStart(_character->GetFurthestTarget().Position()); }
+
+void EmojiPlayer::OnStepFinished(eSide, Vec3 landing, bool success, Engine::Collider*) {
+    CheerLanding(success, landing, _character->MaxStepDistance());
+}
+
+void EmojiPlayer::CheerLanding(bool success, Vec3 landing, float maxStepDistance) {
     if (!success || maxStepDistance <= 0) return;
     const float dx = landing.x - _stepStartPosition.x;
     const float share = dx / maxStepDistance;

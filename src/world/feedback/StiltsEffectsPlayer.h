@@ -1,17 +1,24 @@
 #pragma once
 
 #include "common/Basics.h"
+#include "common/Side.h"
 #include "core/Feedback.h"
 #include "core/ShopItem.h"
 
+namespace Engine {
+class Collider;
+}
+
 namespace CodeBase {
 
+class Character;
 class IEffectsPlayer;
 class IPersistentProgressService;
+class StiltPart;
 
 /// Turns a character's steps into particles chosen by the stilts it wears: a landing effect where a foot comes
-/// down, a break effect where a part breaks off, and the match stilts' flare as a step starts. The character's
-/// step and break events reach it through the three `On...` calls.
+/// down, a break effect where a part breaks off, and the match stilts' flare as a step starts. It sits on the
+/// character and hears its steps; a part about to break off reaches it through `OnBreak`.
 class StiltsEffectsPlayer final : public Component {
 public:
     /// Landings on ground so tagged puff a cloud whatever the stilts.
@@ -25,12 +32,20 @@ public:
     /// The stilts worn: those of the last replacement, else the ones chosen in the shop.
     eShopItem WornStilts(eShopItem replacedID) const;
 
+    void OnBreak(const StiltPart& part);
+
     /// A step started; `lowestIsLastPart` tells whether the moving stilt's lowest part is its special last part.
-    void OnStepStarted(eShopItem worn, bool hasParts, bool lowestIsLastPart, Vec3 tip);
-    void OnStepFinished(eShopItem worn, bool success, Vec3 landing, const std::string& groundTag);
-    void OnBreak(eShopItem worn, bool isLastPart, Vec3 partTop);
+    void PlayStepStart(eShopItem worn, bool hasParts, bool lowestIsLastPart, Vec3 tip);
+    void PlayLanding(eShopItem worn, bool success, Vec3 landing, const std::string& groundTag);
+    void PlayBreak(eShopItem worn, bool isLastPart, Vec3 partTop);
 
 private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void OnStepStarted(eSide side);
+    void OnStepFinished(eSide side, Vec3 landing, bool success, Engine::Collider* ground);
+
+    Character* _character = nullptr;
     IEffectsPlayer* _effectsPlayer = nullptr;
     IPersistentProgressService* _progress = nullptr;
 };
@@ -41,10 +56,16 @@ public:
     void Construct(IEffectsPlayer& effectsPlayer) { _effectsPlayer = &effectsPlayer; }
 
     /// With the position of the foot that was ahead as the step started.
-    void OnStepStarted(Vec3 furthestTarget) { _stepStartPosition = furthestTarget; }
-    void OnStepFinished(bool success, Vec3 landing, float maxStepDistance);
+    void RememberStart(Vec3 furthestTarget) { _stepStartPosition = furthestTarget; }
+    void CheerLanding(bool success, Vec3 landing, float maxStepDistance);
 
 private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void OnStepStarted(eSide side);
+    void OnStepFinished(eSide side, Vec3 landing, bool success, Engine::Collider* ground);
+
+    Character* _character = nullptr;
     IEffectsPlayer* _effectsPlayer = nullptr;
     Vec3 _stepStartPosition{0};
 };

@@ -1,5 +1,6 @@
 #include "world/stephelper/StepHelper.h"
 
+#include "character/Character.h"
 #include "core/configs/GameConfigs.h"
 #include "core/configs/IConfigsService.h"
 #include "engine/physics/Collider.h"
@@ -21,6 +22,26 @@ bool IsZero(Color color) { return color.R == 0 && color.G == 0 && color.B == 0 &
 void StepHelper::Construct(Engine::Physics& physics, IConfigsService& configs) {
     _physics = &physics;
     _configs = &configs;
+}
+
+void StepHelper::Bind(Character& player) {
+    Unbind();
+    _player = Ref<Character>(&player);
+    player.OnMovementStarted.Add(this, &StepHelper::OnPlayerMovementStarted);
+    player.OnMovementFinished.Add(this, &StepHelper::OnPlayerMovementFinished);
+}
+
+void StepHelper::Unbind() {
+    if (!_player) return;
+    _player->OnMovementStarted.Remove(this, &StepHelper::OnPlayerMovementStarted);
+    _player->OnMovementFinished.Remove(this, &StepHelper::OnPlayerMovementFinished);
+    _player = {};
+}
+
+void StepHelper::WhenDestroyed() { Unbind(); }
+
+void StepHelper::OnPlayerMovementStarted(eSide side) {
+    if (_player) OnMovementStarted(_player->GetTarget(side));
 }
 
 void StepHelper::WhenCreated() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/Basics.h"
+#include "common/Side.h"
 #include "engine/scene/Layer.h"
 
 namespace Engine {
@@ -12,6 +13,7 @@ class Physics;
 
 namespace CodeBase {
 
+class Character;
 class IConfigsService;
 
 /// The aim line of a swinging foot: it drops from the foot to the ground below and ends in a tip that tells
@@ -27,6 +29,8 @@ public:
     }
 
     void Construct(Engine::Physics& physics, IConfigsService& configs);
+    /// Follows the player's steps from now on; the character factory calls it with each new player.
+    void Bind(Character& player);
 
     /// A step of the foot that `target` moves has started: show the line and aim at once.
     void OnMovementStarted(Object& target);
@@ -41,6 +45,11 @@ private:
     void WhenCreated() override;
     void WhenEnabled() override;
     void EveryFrame() override { UpdateAim(); }
+    void WhenDestroyed() override;
+
+    void OnPlayerMovementStarted(eSide side);
+    void OnPlayerMovementFinished(eSide, Vec3, bool success) { OnMovementFinished(success); }
+    void Unbind();
 
     void UpdateAim();
     void Show(bool success, Vec3 at);
@@ -54,6 +63,7 @@ private:
     Engine::Physics* _physics = nullptr;
     IConfigsService* _configs = nullptr;
     Engine::LineRenderer* _line = nullptr;
+    Ref<Character> _player;
     Ref<Object> _target;
     Engine::LayerMask _hitMask;
     Engine::LayerMask _correctMask;

@@ -45,22 +45,22 @@ TEST_F(StepEffectsTest, EachStiltSkinLandsAndBreaksWithItsOwnEffect) {
 }
 
 TEST_F(StepEffectsTest, OnlyASuccessfulLandingPlaysAndACloudPuffsWhateverTheStilts) {
-    stilts->OnStepFinished(eShopItem::StiltsFire, false, Vec3(1, 1, 0), "");
+    stilts->PlayLanding(eShopItem::StiltsFire, false, Vec3(1, 1, 0), "");
     EXPECT_TRUE(effects.Played.empty());
-    stilts->OnStepFinished(eShopItem::StiltsFire, true, Vec3(1, 1, 0), "");
-    stilts->OnStepFinished(eShopItem::StiltsFire, true, Vec3(1, 1, 0), "Cloud");
+    stilts->PlayLanding(eShopItem::StiltsFire, true, Vec3(1, 1, 0), "");
+    stilts->PlayLanding(eShopItem::StiltsFire, true, Vec3(1, 1, 0), "Cloud");
     EXPECT_EQ(Played(), (std::vector{eEffects::StepFire, eEffects::StepCloud}));
     EXPECT_FLOAT_EQ(effects.Played[0].At.y, 1.05f);
 }
 
 TEST_F(StepEffectsTest, MatchStiltsFlareAndBurnOnlyWhileTheirSpecialLastPartRemains) {
-    stilts->OnStepStarted(eShopItem::StiltsMatch, true, true, Vec3(0));
-    stilts->OnStepStarted(eShopItem::StiltsMatch, true, false, Vec3(0));
-    stilts->OnStepStarted(eShopItem::StiltsMatch, false, true, Vec3(0));
-    stilts->OnStepStarted(eShopItem::StiltsIce, true, true, Vec3(0));
-    stilts->OnBreak(eShopItem::StiltsMatch, false, Vec3(0));
-    stilts->OnBreak(eShopItem::StiltsMatch, true, Vec3(0));
-    stilts->OnBreak(eShopItem::StiltsIce, false, Vec3(0));
+    stilts->PlayStepStart(eShopItem::StiltsMatch, true, true, Vec3(0));
+    stilts->PlayStepStart(eShopItem::StiltsMatch, true, false, Vec3(0));
+    stilts->PlayStepStart(eShopItem::StiltsMatch, false, true, Vec3(0));
+    stilts->PlayStepStart(eShopItem::StiltsIce, true, true, Vec3(0));
+    stilts->PlayBreak(eShopItem::StiltsMatch, false, Vec3(0));
+    stilts->PlayBreak(eShopItem::StiltsMatch, true, Vec3(0));
+    stilts->PlayBreak(eShopItem::StiltsIce, false, Vec3(0));
     EXPECT_EQ(Played(), (std::vector{eEffects::StiltMatchBurn, eEffects::StiltMatchBurn, eEffects::BreakFrost}));
 }
 
@@ -72,14 +72,14 @@ TEST_F(StepEffectsTest, TheWornStiltsAreTheReplacedOnesElseTheChosenOnes) {
 
 TEST_F(StepEffectsTest, AnEmojiCheersOnlyAStepJustShortOfTheLongestStride) {
     for (const float share : {0.9f, 1.0f, 0.5f}) {
-        emoji->OnStepStarted(Vec3(2, 0, 0));
-        emoji->OnStepFinished(true, Vec3(2 + 4 * share, 0, 0), 4);
+        emoji->RememberStart(Vec3(2, 0, 0));
+        emoji->CheerLanding(true, Vec3(2 + 4 * share, 0, 0), 4);
     }
     EXPECT_TRUE(effects.Played.empty());
-    emoji->OnStepStarted(Vec3(2, 0, 0));
-    emoji->OnStepFinished(false, Vec3(5.8f, 0, 0), 4);
+    emoji->RememberStart(Vec3(2, 0, 0));
+    emoji->CheerLanding(false, Vec3(5.8f, 0, 0), 4);
     EXPECT_TRUE(effects.Played.empty()) << "a failed landing cheers nothing";
-    emoji->OnStepFinished(true, Vec3(5.8f, 0, 0), 4);
+    emoji->CheerLanding(true, Vec3(5.8f, 0, 0), 4);
     ASSERT_EQ(effects.UIPlayed.size(), 1u);
     EXPECT_TRUE(effects.UIPlayed[0] == eEffects::TextOMG || effects.UIPlayed[0] == eEffects::TextWOW);
 }
