@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "character/CharacterComponents.h"
+#include "character/raycasts/PhysicsRaycastProvider.h"
 #include "common/CommonComponents.h"
 #include "core/configs/GameConfigs.h"
 #include "core/configs/PresentationConfigs.h"
@@ -112,6 +114,7 @@ class LevelTest : public WorldTest {
 protected:
     LevelTest() {
         CodeBase::RegisterCommonComponents(world.Types());
+        CodeBase::RegisterCharacterComponents(world.Types());
         CodeBase::RegisterWorldComponents(world.Types());
         general->GroundLayer = Engine::LayerMask::Of(3);
         general->GroundFailLayer = Engine::LayerMask::Of(4);
@@ -123,6 +126,9 @@ protected:
         services.BindInstance<CodeBase::ILevelCharacters>(characters);
         services.BindInstance<CodeBase::IPersistentProgressService>(progress);
         services.BindInstance<CodeBase::IConfigsService>(configs);
+        Engine::Object& raycasts = Spawn(R"({"components": {"PhysicsRaycastProvider": {}}})");
+        raycasts.KeepAcrossLoads();  // A scene that loads over the first one still casts through it.
+        services.BindInstance<CodeBase::IPhysicsRaycastProvider>(raycasts.Get<CodeBase::PhysicsRaycastProvider>());
     }
 
     FakeSounds sounds;

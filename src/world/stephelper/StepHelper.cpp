@@ -1,10 +1,9 @@
 #include "world/stephelper/StepHelper.h"
 
 #include "character/Character.h"
+#include "character/raycasts/IPhysicsRaycastProvider.h"
 #include "core/configs/GameConfigs.h"
 #include "core/configs/IConfigsService.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 
 namespace CodeBase {
@@ -19,8 +18,8 @@ bool IsZero(Color color) { return color.R == 0 && color.G == 0 && color.B == 0 &
 
 }  // namespace
 
-void StepHelper::Construct(Engine::Physics& physics, IConfigsService& configs) {
-    _physics = &physics;
+void StepHelper::Construct(IPhysicsRaycastProvider& raycasts, IConfigsService& configs) {
+    _raycasts = &raycasts;
     _configs = &configs;
 }
 
@@ -69,15 +68,13 @@ void StepHelper::OnMovementFinished(bool success) {
 void StepHelper::UpdateAim() {
     if (!_target) return;
     const Vec3 from = _target->Position() + Vec3(0, RayLift, 0);
-    const std::optional<Engine::RaycastHit> hit =
-        _physics->Raycast({from, Vec3(0, -1, 0)}, Engine::Infinity, {.Layers = _hitMask});
-    if (!hit) {
+    const RaycastResult hit = _raycasts->RaycastDown(from, _hitMask, _correctMask);
+    if (hit.Result != eRaycastResult::HitSuccess && hit.Result != eRaycastResult::HitFailure) {
         _lastAim = Aim::Nothing;
         Hide();
         return;
     }
-    const bool success = _correctMask.Contains(hit->HitCollider->Self().Layer());
-    Show(success, hit->Point);
+    Show(hit.Result == eRaycastResult::HitSuccess, hit.Hit);
 }
 
 void StepHelper::Show(bool success, Vec3 at) {

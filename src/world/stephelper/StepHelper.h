@@ -8,13 +8,13 @@
 
 namespace Engine {
 class LineRenderer;
-class Physics;
-}  // namespace Engine
+}
 
 namespace CodeBase {
 
 class Character;
 class IConfigsService;
+class IPhysicsRaycastProvider;
 
 /// The aim line of a swinging foot: it drops from the foot to the ground below and ends in a tip that tells
 /// whether the ground there holds or kills; over a gap it shows nothing.
@@ -28,7 +28,7 @@ public:
             "_fail", &StepHelper::_fail);
     }
 
-    void Construct(Engine::Physics& physics, IConfigsService& configs);
+    void Construct(IPhysicsRaycastProvider& raycasts, IConfigsService& configs);
     /// Follows the player's steps from now on; the character factory calls it with each new player.
     void Bind(Character& player);
 
@@ -60,7 +60,7 @@ private:
     Color _lineOverrideColor;  ///< Used over both kinds of ground unless all zero.
     Ref<Object> _success;
     Ref<Object> _fail;
-    Engine::Physics* _physics = nullptr;
+    IPhysicsRaycastProvider* _raycasts = nullptr;
     IConfigsService* _configs = nullptr;
     Engine::LineRenderer* _line = nullptr;
     Ref<Character> _player;
