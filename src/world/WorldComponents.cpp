@@ -13,6 +13,7 @@
 #include "world/feedback/NearMissEffect.h"
 #include "world/feedback/SoundsService.h"
 #include "world/feedback/StiltsEffectsPlayer.h"
+#include "world/highlight/CharacterVibroCollisions.h"
 #include "world/highlight/HighlightOutline.h"
 #include "world/highlight/HighlightRenderer.h"
 #include "world/stairs/ColorsUpdater.h"
