@@ -32,6 +32,15 @@ Vec3 Stilt::GetBrickLocalPosition(int index) const {
     return {0, -(CalculateLength(index) + partsSpacing * static_cast<float>(index)), 0};
 }
 
+void Stilt::WhenCreated() {
+    // A copy, since stacking re-parents each part under the stick again.
+    const std::vector<Object*> children = stiltStick->Children();
+    for (Object* child : children) {
+        if (StiltPart* part = child->Find<StiltPart>()) AddPartInstance(*part, true);
+    }
+    UpdateBasedOnParts();
+}
+
 void Stilt::AddPart(bool now) {
     const StiltPart* lowest = PeekLastPart();
     const bool wasCustomLowest = useCustomLastPart && lowest && lowest->IsLastPart();

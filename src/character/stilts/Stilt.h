@@ -54,7 +54,8 @@ public:
     float CalculateLength(int partsFromStart) const;
 
 private:
-    void WhenCreated() override { UpdateBasedOnParts(); }
+    /// Stacks the parts that the template placed under the stick, in child order, then fits the tip and collider.
+    void WhenCreated() override;
 
     Vec3 GetBrickLocalPosition(int index) const;
 
