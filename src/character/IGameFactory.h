@@ -1,28 +1,44 @@
 #pragma once
 
+#include <utility>
+
+#include "core/ShopItem.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/routines/Task.h"
 
 namespace Engine {
 class Container;
-}
+class Object;
+}  // namespace Engine
 
 namespace CodeBase {
 
 class CameraRigSetup;
 class FlagAnimations;
+class Stilt;
 class StepHelper;
 
-/// Builds the level's props from their templates, injected from the level scene's container.
+/// A left and a right stilt of one skin, told apart by their detectors' custom tags 1 and 2.
+using StiltsPair = std::pair<Engine::Ref<Stilt>, Engine::Ref<Stilt>>;
+
+/// Builds what the game makes in code rather than places in a level: its props and every character's stilts,
+/// injected from the level scene's container.
 class IGameFactory {
 public:
     virtual ~IGameFactory() = default;
 
+    /// Lets go of every template that the factory's loads keep cached.
+    virtual void Cleanup() = 0;
+    /// The level scene's container, which injects what the factory makes; every creator fails without one.
     virtual void SetContainer(Engine::Container& container) = 0;
     virtual Engine::Task<Engine::Ref<CameraRigSetup>> CreteCameraRigSetup() = 0;
     virtual Engine::Task<Engine::Ref<StepHelper>> CreteStepHelper() = 0;
     virtual Engine::Task<Engine::Ref<FlagAnimations>> CreateFlag(Engine::Vec3 at) = 0;
+    virtual Engine::Task<Engine::Ref<Engine::Object>> CreateStiltsPartsGroup() = 0;
+    /// Null when the skin's template has no stilt.
+    virtual Engine::Task<Engine::Ref<Stilt>> CreateStilt(eShopItem stiltID) = 0;
+    virtual Engine::Task<StiltsPair> CreateStiltsPair(eShopItem stiltID) = 0;
 };
 
 }  // namespace CodeBase

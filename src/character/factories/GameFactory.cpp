@@ -1,0 +1,68 @@
+#include "character/factories/GameFactory.h"
+
+#include <memory>
+
+#include "character/stilts/Stilt.h"
+#include "common/physics/CollisionDetector.h"
+#include "core/assets/IAssetsProvider.h"
+#include "core/configs/CharacterConfigs.h"
+#include "core/configs/IConfigsService.h"
+
+namespace CodeBase {
+
+namespace {
+
+constexpr const char* StiltPartsPickupGroupAddress = "StiltPartsPickupGroup";
+
+}  // namespace
+
+GameFactory::GameFactory(IAssetsProvider& assetsProvider, IConfigsService& configsService)
+    : _assetsProvider(assetsProvider), _configsService(configsService) {}
+
+void GameFactory::Cleanup() { _assetsProvider.ReleaseAll(); }
+
+Engine::Task<Engine::Ref<Engine::Object>> GameFactory::CreateStiltsPartsGroup() {
+    const std::shared_ptr<Engine::Template> source =
+        co_await _assetsProvider.Load<Engine::Template>(std::string(StiltPartsPickupGroupAddress));
+    co_return Engine::Ref<Engine::Object>(&InstantiateInLevel(*source));
+}
+
+Engine::Task<Engine::Ref<Stilt>> GameFactory::CreateStilt(eShopItem stiltID) {
+    const Engine::TemplateRef reference = StiltTemplate(stiltID, false);
+    const std::shared_ptr<Engine::Template> source = co_await _assetsProvider.Load(reference);
+    co_return Engine::Ref<Stilt>(InstantiateInLevel(*source).Find<Stilt>());
+}
+
+Engine::Task<StiltsPair> GameFactory::CreateStiltsPair(eShopItem stiltID) {
+    const Engine::TemplateRef reference = StiltTemplate(stiltID, true);
+    const std::shared_ptr<Engine::Template> source = co_await _assetsProvider.Load(reference);
+    Stilt& left = TaggedStilt(InstantiateInLevel(*source), 1);
+    Stilt& right = TaggedStilt(InstantiateInLevel(*source), 2);
+    co_return StiltsPair{&left, &right};
+}
+
+const Engine::TemplateRef& GameFactory::StiltTemplate(eShopItem stiltID, bool allowLocked) {
+    const std::shared_ptr<StiltsConfig> config = _configsService.GetConfig<StiltsConfig>();
+    if (!config) throw Engine::Error("there is no stilts configuration");
+    if (allowLocked && stiltID == eShopItem::StiltsBlack) return config->LockedBlackStilts.Asset;
+    for (const ShopIDAssetsRefPair& entry : config->Stilts) {
+        if (entry.ItemID == stiltID) return entry.Asset;
+    }
+    throw Engine::Error("the stilts configuration has no skin {}", Engine::NameOf(stiltID));
+}
+
+Engine::Object& GameFactory::InstantiateInLevel(const Engine::Template& source) {
+    if (!_diContainer) throw Engine::Error("the game factory was asked to build before it had a level's container");
+    return Engine::Instantiate(source, {.Services = _diContainer});
+}
+
+Stilt& GameFactory::TaggedStilt(Engine::Object& made, int customTag) {
+    Stilt* stilt = made.Find<Stilt>();
+    if (!stilt || !stilt->CollisionDetector()) {
+        throw Engine::Error("the stilts template {} has no stilt with a collision detector", made.Name());
+    }
+    stilt->CollisionDetector()->UpdateCustomTag(customTag);
+    return *stilt;
+}
+
+}  // namespace CodeBase

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "character/IGameFactory.h"
+#include "engine/scene/Template.h"
+
+namespace CodeBase {
+
+class IAssetsProvider;
+class IConfigsService;
+
+/// Loads each prop and stilts skin through the assets provider's cache, so a second creation reuses the template.
+class GameFactory final : public IGameFactory, public Engine::Tracked {
+public:
+    GameFactory(IAssetsProvider& assetsProvider, IConfigsService& configsService);
+
+    void Cleanup() override;
+    void SetContainer(Engine::Container& container) override { _diContainer = &container; }
+    Engine::Task<Engine::Ref<Engine::Object>> CreateStiltsPartsGroup() override;
+    Engine::Task<Engine::Ref<Stilt>> CreateStilt(eShopItem stiltID) override;
+    Engine::Task<StiltsPair> CreateStiltsPair(eShopItem stiltID) override;
+
+private:
+    /// The locked black stilts have a template of their own, whatever the list holds for their id.
+    const Engine::TemplateRef& StiltTemplate(eShopItem stiltID, bool allowLocked);
+    Engine::Object& InstantiateInLevel(const Engine::Template& source);
+    static Stilt& TaggedStilt(Engine::Object& made, int customTag);
+
+    IAssetsProvider& _assetsProvider;
+    IConfigsService& _configsService;
+    Engine::Container* _diContainer = nullptr;
+};
+
+}  // namespace CodeBase
