@@ -6,6 +6,7 @@
 #include "app/services/RoutineRunner.h"
 #include "app/services/SceneLoadService.h"
 #include "app/states/GameSatesFactory.h"
+#include "character/factories/GameFactory.h"
 #include "character/raycasts/NearMissRaycastProvider.h"
 #include "character/raycasts/PhysicsRaycastProvider.h"
 #include "core/assets/AssetsProvider.h"
@@ -48,7 +49,7 @@ void BootstrapInstaller::BindServices(Engine::Container& container) {
     container.BindEager<ConfigsService, IConfigsService>();
     container.Bind<SceneLoadService, ISceneLoadService>();
     container.Bind<EffectsPlayer, IEffectsPlayer>();
-    container.Bind<StandIns::GameFactory, IGameFactory>();
+    container.Bind<GameFactory, IGameFactory>();
     container.Bind<StandIns::AnalyticsService, IAnalyticsService>();
     container.Bind<GameRegistry, IGameRegistry>();
     container.Bind<StandIns::CharacterFactory, ICharacterFactory>();

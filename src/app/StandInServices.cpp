@@ -30,14 +30,6 @@ Engine::Task<T> Done(T value = {}) {
 
 }  // namespace
 
-Engine::Task<Engine::Ref<CameraRigSetup>> GameFactory::CreteCameraRigSetup() {
-    return Done<Engine::Ref<CameraRigSetup>>();
-}
-Engine::Task<Engine::Ref<StepHelper>> GameFactory::CreteStepHelper() { return Done<Engine::Ref<StepHelper>>(); }
-Engine::Task<Engine::Ref<FlagAnimations>> GameFactory::CreateFlag(Engine::Vec3) {
-    return Done<Engine::Ref<FlagAnimations>>();
-}
-
 Engine::Task<Engine::Ref<Character>> CharacterFactory::CreatePlayer(int) { return Done<Engine::Ref<Character>>(); }
 Engine::Task<Engine::Ref<Character>> CharacterFactory::CreateBot(eShopItem, eShopItem, int) {
     return Done<Engine::Ref<Character>>();

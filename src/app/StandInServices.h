@@ -38,15 +38,6 @@ public:
     bool TryOpen(std::function<void()>) override { return false; }
 };
 
-/// Replaced by the game factory: makes no props.
-class GameFactory final : public IGameFactory, public Engine::Tracked {
-public:
-    void SetContainer(Engine::Container&) override {}
-    Engine::Task<Engine::Ref<CameraRigSetup>> CreteCameraRigSetup() override;
-    Engine::Task<Engine::Ref<StepHelper>> CreteStepHelper() override;
-    Engine::Task<Engine::Ref<FlagAnimations>> CreateFlag(Engine::Vec3) override;
-};
-
 /// Replaced by the character factory: makes no character.
 class CharacterFactory final : public ICharacterFactory, public Engine::Tracked {
 public:

@@ -7,11 +7,7 @@
 
 #include "Driver.h"
 #include "Options.h"
-#include "character/CharacterComponents.h"
-#include "common/CommonComponents.h"
-#include "core/CoreComponents.h"
 #include "engine/base/Log.h"
-#include "engine/scene/World.h"
 
 namespace {
 
@@ -45,14 +41,6 @@ int PlayScript(Play::PlayOptions& options) {
     std::optional<ScratchFolder> scratch;
     if (!options.HasOwnDataFolder) options.Game.DataFolder = scratch.emplace().Path;
 
-    // Until the game installs its own, scenes may still name the figure's components.
-    if (!options.Game.SetUp) {
-        options.Game.SetUp = [](Engine::World& world) {
-            CodeBase::RegisterCommonComponents(world.Types());
-            CodeBase::RegisterCoreComponents(world.Types());
-            CodeBase::RegisterCharacterComponents(world.Types());
-        };
-    }
     Engine::Application game(options.Game);
     if (Engine::Log::ErrorCount() > 0) {
         std::cerr << "longshanks-play: the game logged an error while starting\n";

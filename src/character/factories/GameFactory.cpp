@@ -7,12 +7,18 @@
 #include "core/assets/IAssetsProvider.h"
 #include "core/configs/CharacterConfigs.h"
 #include "core/configs/IConfigsService.h"
+#include "world/camera/CameraRigSetup.h"
+#include "world/checkpoints/FlagAnimations.h"
+#include "world/stephelper/StepHelper.h"
 
 namespace CodeBase {
 
 namespace {
 
 constexpr const char* StiltPartsPickupGroupAddress = "StiltPartsPickupGroup";
+constexpr const char* CameraRigSetupAddress = "CMSetup";
+constexpr const char* StepHelperAddress = "StepHelper";
+constexpr const char* FlagAddress = "Flag";
 
 }  // namespace
 
@@ -20,6 +26,24 @@ GameFactory::GameFactory(IAssetsProvider& assetsProvider, IConfigsService& confi
     : _assetsProvider(assetsProvider), _configsService(configsService) {}
 
 void GameFactory::Cleanup() { _assetsProvider.ReleaseAll(); }
+
+Engine::Task<Engine::Ref<CameraRigSetup>> GameFactory::CreteCameraRigSetup() {
+    const std::shared_ptr<Engine::Template> source =
+        co_await _assetsProvider.Load<Engine::Template>(std::string(CameraRigSetupAddress));
+    co_return Engine::Ref<CameraRigSetup>(&InstantiateInLevel(*source).Get<CameraRigSetup>());
+}
+
+Engine::Task<Engine::Ref<StepHelper>> GameFactory::CreteStepHelper() {
+    const std::shared_ptr<Engine::Template> source =
+        co_await _assetsProvider.Load<Engine::Template>(std::string(StepHelperAddress));
+    co_return Engine::Ref<StepHelper>(&InstantiateInLevel(*source).Get<StepHelper>());
+}
+
+Engine::Task<Engine::Ref<FlagAnimations>> GameFactory::CreateFlag(Engine::Vec3 at) {
+    const std::shared_ptr<Engine::Template> source =
+        co_await _assetsProvider.Load<Engine::Template>(std::string(FlagAddress));
+    co_return Engine::Ref<FlagAnimations>(&InstantiateInLevel(*source, at).Get<FlagAnimations>());
+}
 
 Engine::Task<Engine::Ref<Engine::Object>> GameFactory::CreateStiltsPartsGroup() {
     const std::shared_ptr<Engine::Template> source =
@@ -51,9 +75,9 @@ const Engine::TemplateRef& GameFactory::StiltTemplate(eShopItem stiltID, bool al
     throw Engine::Error("the stilts configuration has no skin {}", Engine::NameOf(stiltID));
 }
 
-Engine::Object& GameFactory::InstantiateInLevel(const Engine::Template& source) {
+Engine::Object& GameFactory::InstantiateInLevel(const Engine::Template& source, std::optional<Engine::Vec3> at) {
     if (!_diContainer) throw Engine::Error("the game factory was asked to build before it had a level's container");
-    return Engine::Instantiate(source, {.Services = _diContainer});
+    return Engine::Instantiate(source, {.Position = at, .Services = _diContainer});
 }
 
 Stilt& GameFactory::TaggedStilt(Engine::Object& made, int customTag) {

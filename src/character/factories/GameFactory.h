@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "character/IGameFactory.h"
@@ -17,6 +18,9 @@ public:
 
     void Cleanup() override;
     void SetContainer(Engine::Container& container) override { _diContainer = &container; }
+    Engine::Task<Engine::Ref<CameraRigSetup>> CreteCameraRigSetup() override;
+    Engine::Task<Engine::Ref<StepHelper>> CreteStepHelper() override;
+    Engine::Task<Engine::Ref<FlagAnimations>> CreateFlag(Engine::Vec3 at) override;
     Engine::Task<Engine::Ref<Engine::Object>> CreateStiltsPartsGroup() override;
     Engine::Task<Engine::Ref<Stilt>> CreateStilt(eShopItem stiltID) override;
     Engine::Task<StiltsPair> CreateStiltsPair(eShopItem stiltID) override;
@@ -24,7 +28,7 @@ public:
 private:
     /// The locked black stilts have a template of their own, whatever the list holds for their id.
     const Engine::TemplateRef& StiltTemplate(eShopItem stiltID, bool allowLocked);
-    Engine::Object& InstantiateInLevel(const Engine::Template& source);
+    Engine::Object& InstantiateInLevel(const Engine::Template& source, std::optional<Engine::Vec3> at = {});
     static Stilt& TaggedStilt(Engine::Object& made, int customTag);
 
     IAssetsProvider& _assetsProvider;

@@ -231,6 +231,12 @@ public:
     Engine::Task<Engine::Ref<FlagAnimations>> CreateFlag(Engine::Vec3) override {
         return Ready<Engine::Ref<FlagAnimations>>();
     }
+    void Cleanup() override {}
+    Engine::Task<Engine::Ref<Engine::Object>> CreateStiltsPartsGroup() override {
+        return Ready<Engine::Ref<Engine::Object>>();
+    }
+    Engine::Task<Engine::Ref<Stilt>> CreateStilt(eShopItem) override { return Ready<Engine::Ref<Stilt>>(); }
+    Engine::Task<StiltsPair> CreateStiltsPair(eShopItem) override { return Ready<StiltsPair>(); }
 
     Engine::Container* Container = nullptr;
     bool HoldsCameraRig = false;
