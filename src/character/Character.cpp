@@ -1,5 +1,7 @@
 #include "character/Character.h"
 
+#include "character/collisions/CharacterCollisionsDetector.h"
+#include "character/death/CharacterRagdoll.h"
 #include "character/movement/CharacterBodyTargetMover.h"
 #include "character/movement/IStiltsTargetsCoreMovement.h"
 #include "character/movement/StiltsSmartMover.h"
@@ -18,6 +20,8 @@ void Character::WhenCreated() {
     _stiltsAddRemove = &Get<StiltsAddRemove>();
     _smartMover = &Get<StiltsSmartMover>();
     _targetsCollisionsDetector = Find<StiltsTargetsCollisionsDetector>();
+    _collisionsDetector = Find<CharacterCollisionsDetector>();
+    _ragdoll = Find<CharacterRagdoll>();
 }
 
 void Character::WhenEnabled() {
@@ -49,13 +53,16 @@ void Character::DropDead(bool force) {
     if (_isDead) return;
     _isDead = true;
     Log::Info("DropDead");
+    if (_ragdoll) _ragdoll->MakeRagdollDynamic();
     _stiltsInfo->ResetForceKeepParts();
     _smartMover->SetEnabled(false);
     _stiltsInfo->MakeStiltsColliders();
+    if (_ragdoll) _ragdoll->AddDeadForceToBody(_stiltsCoreMovement->GetFurthestTarget());
     OnDead();
 }
 
 void Character::Resurrect() {
+    if (_ragdoll) _ragdoll->MakeRagdollKinematic();
     _stiltsInfo->MakeStiltsTriggers();
     _smartMover->SetEnabled(true);
     _isDead = false;

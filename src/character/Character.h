@@ -10,6 +10,8 @@ class Collider;
 namespace CodeBase {
 
 class CharacterBodyTargetMover;
+class CharacterCollisionsDetector;
+class CharacterRagdoll;
 class IStiltsTargetsCoreMovement;
 class StiltsAddRemove;
 class StiltsInfo;
@@ -31,6 +33,8 @@ public:
     StiltsTargetsMover& TargetsMover() const { return *_stiltsTargetsMover; }
     StiltsAddRemove& StiltsPartsAddRemove() const { return *_stiltsAddRemove; }
     StiltsTargetsCollisionsDetector* TargetsCollisionsDetector() const { return _targetsCollisionsDetector; }
+    /// Null on a figure that reacts to nothing in the level.
+    CharacterCollisionsDetector* CollisionsDetector() const { return _collisionsDetector; }
     IStiltsTargetsCoreMovement& CoreMovement() const { return *_stiltsCoreMovement; }
     Object& TargetBody() const;
     Object& TargetL() const;
@@ -71,6 +75,8 @@ private:
     StiltsAddRemove* _stiltsAddRemove = nullptr;
     StiltsSmartMover* _smartMover = nullptr;
     StiltsTargetsCollisionsDetector* _targetsCollisionsDetector = nullptr;
+    CharacterCollisionsDetector* _collisionsDetector = nullptr;
+    CharacterRagdoll* _ragdoll = nullptr;  ///< A figure without one dies without falling.
     bool _isDead = false;
 };
 

@@ -1,6 +1,15 @@
 #include "character/CharacterComponents.h"
 
 #include "character/Character.h"
+#include "character/collisions/CharacterCollisionsDetector.h"
+#include "character/death/CharacterAdditionalDeadDropper.h"
+#include "character/death/CharacterBodyBounce.h"
+#include "character/death/CharacterRagdoll.h"
+#include "character/death/PlayerDeadResponse.h"
+#include "character/death/PlayerDistanceWriter.h"
+#include "character/length/CharacterPlusLengthResponse.h"
+#include "character/length/PlayerLengthUpdater.h"
+#include "character/length/PlayerLevelTextUpdater.h"
 #include "character/movement/CharacterBodyTargetMover.h"
 #include "character/movement/CharacterStiltsEqualizer.h"
 #include "character/movement/StiltsMovementComputer.h"
@@ -8,6 +17,8 @@
 #include "character/movement/StiltsTargetsCoreMovementWorld.h"
 #include "character/raycasts/NearMissRaycastProvider.h"
 #include "character/raycasts/PhysicsRaycastProvider.h"
+#include "character/reactions/StepsIncome.h"
+#include "character/reactions/StiltsCollisionResponse.h"
 #include "character/skin/CharacterPreviewFacade.h"
 #include "character/skin/CharacterSkinInfo.h"
 #include "character/skin/PlayerHandsIKAnimator.h"
@@ -19,6 +30,8 @@
 #include "character/stilts/StiltPart.h"
 #include "character/stilts/StiltsAddRemove.h"
 #include "character/stilts/StiltsInfo.h"
+#include "character/stilts/StiltsReplacer.h"
+#include "character/stilts/StiltsSkinsAutoSwitcher.h"
 #include "engine/scene/ComponentTypes.h"
 
 namespace CodeBase {
@@ -43,6 +56,19 @@ void RegisterCharacterComponents(Engine::ComponentTypes& types) {
     types.Add<StiltsAddRemove>();
     types.Add<PhysicsRaycastProvider>();
     types.Add<NearMissRaycastProvider>();
+    types.Add<CharacterCollisionsDetector>();
+    types.Add<CharacterRagdoll>();
+    types.Add<CharacterAdditionalDeadDropper>();
+    types.Add<CharacterBodyBounce>();
+    types.Add<PlayerDeadResponse>();
+    types.Add<PlayerDistanceWriter>();
+    types.Add<StiltsCollisionResponse>();
+    types.Add<StepsIncome>();
+    types.Add<PlayerLengthUpdater>();
+    types.Add<CharacterPlusLengthResponse>();
+    types.Add<PlayerLevelTextUpdater>();
+    types.Add<StiltsReplacer>();
+    types.Add<StiltsSkinsAutoSwitcher>();
 }
 
 }  // namespace CodeBase

@@ -1,0 +1,25 @@
+#include "character/death/PlayerDistanceWriter.h"
+
+#include "character/movement/IStiltsTargetsCoreMovement.h"
+#include "core/progress/RuntimeProgress.h"
+#include "core/save/PersistentProgressService.h"
+
+namespace CodeBase {
+
+void PlayerDistanceWriter::WhenCreated() { _stiltsCoreMovement = &Get<IStiltsTargetsCoreMovement>(); }
+
+void PlayerDistanceWriter::EveryFrame() {
+    SetDistance(_stiltsCoreMovement->GetTargetPosition(_stiltsCoreMovement->GetFurthestTarget()).x);
+}
+
+void PlayerDistanceWriter::SetDistance(float distance) {
+    // Listeners hear of it every frame, also when it stands still.
+    _runtimeProgressService->PlayerProgress().CurrentSprintDistance.SetValue(distance);
+    if (distance > _persistentProgressService->PlayerProgress().BestSprintDistance.Value()) OnBestScore(distance);
+}
+
+void PlayerDistanceWriter::OnBestScore(float newBestScore) {
+    _persistentProgressService->PlayerProgress().BestSprintDistance.SetValue(newBestScore);
+}
+
+}  // namespace CodeBase
