@@ -64,6 +64,7 @@ constexpr std::string_view CharacterTemplate = R"({
     "StiltsTargetsCollisionsDetector": { "_targetsCollisionDetectors": ["TargetL", "TargetR"] },
     "CharacterTargetsSticking": {},
     "CharacterStiltsEqualizer": {},
+    "CharacterRagdoll": {},
     "Character": {},
     "PlayerHandsIKAnimator": {},
     "PlayerMovementInput": {} },
@@ -76,10 +77,12 @@ constexpr std::string_view CharacterTemplate = R"({
       { "name": "Skin", "components": {
           "CharacterSkinInfo": { "HipsBone": "Hips", "LeftLegUpperBone": "LeftUpLeg", "LeftLegBone": "LeftLeg",
             "RightLegUpperBone": "RightUpLeg", "RightLegBone": "RightLeg", "StiltL": "LeftLeg/StiltL",
-            "StiltR": "RightLeg/StiltR", "IKTargetArmL": "LeftArmIK/Target", "IKTargetArmR": "RightArmIK/Target" },
-          "Rig": {} },
+            "StiltR": "RightLeg/StiltR", "IKTargetArmL": "LeftArmIK/Target", "IKTargetArmR": "RightArmIK/Target",
+            "HipsRb": "Hips", "AllRigidBodies": ["Hips"], "Animator": "." },
+          "Animator": {}, "Rig": {} },
         "children": [
-          { "name": "Hips", "children": [
+          { "name": "Hips", "components": { "CapsuleCollider": { "Radius": 0.2, "Height": 0.6, "Direction": "Z" },
+                                            "Rigidbody": { "Mass": 3, "IsKinematic": true } }, "children": [
             { "name": "LeftUpLeg", "position": [0, 0, -0.15], "children": [
               { "name": "LeftLeg", "position": [0, -0.9, 0], "children": [
                 { "name": "StiltL", "template": "tests/Stilt", "with": { "tag": 1 } } ] } ] },
@@ -100,11 +103,17 @@ constexpr std::string_view CharacterTemplate = R"({
 std::vector<MadeState> PlainStates::CreateStates() {
     std::vector<MadeState> made;
     made.push_back(Keyed<BootstrapGameState>());
+    made.push_back(Keyed<LoadLevelState>());
     made.push_back(Keyed<WaitingToPlayState>());
     made.push_back(Keyed<PlayingState>());
     made.push_back(Keyed<CompletedGameState>());
     made.push_back(Keyed<FailedGameState>());
+    made.push_back(Keyed<ResetState>());
+    made.push_back(Keyed<EndSequenceGameState>());
+    made.push_back(Keyed<SprintModeLoadState>());
+    made.push_back(Keyed<SprintModeWaitingToPlayState>());
     made.push_back(Keyed<SprintModePlayingState>());
+    made.push_back(Keyed<SprintModeCompletedState>());
     return made;
 }
 
@@ -121,6 +130,9 @@ CharacterTest::CharacterTest() {
     services.BindInstance<IRuntimeProgressService>(runtimeProgress);
     services.BindInstance<IUIMediator>(ui);
     services.BindInstance<IGameStateMachine>(machine);
+    services.BindInstance<IVibrationsService>(feedback);
+    services.BindInstance<IEffectsPlayer>(feedback);
+    services.BindInstance<IPopupMessagesService>(popups);
     services.BindInstance<IInputService>(Spawn(R"({"components": {"InputService": {}}})").Get<InputService>());
     services.BindInstance<IPhysicsRaycastProvider>(
         Spawn(R"({"components": {"PhysicsRaycastProvider": {}}})").Get<PhysicsRaycastProvider>());
@@ -131,8 +143,11 @@ CharacterTest::CharacterTest() {
     machine.Enter<PlayingState>();
 }
 
-Character& CharacterTest::MakeCharacter(Vec3 left, Vec3 right, int parts) {
-    character = &Spawn(std::string(CharacterTemplate)).Get<Character>();
+Character& CharacterTest::MakeCharacter(Vec3 left, Vec3 right, int parts, std::string_view components) {
+    std::string text(CharacterTemplate);
+    constexpr std::string_view Last = R"("PlayerMovementInput": {})";
+    text.insert(text.find(Last), components.empty() ? std::string() : std::string(components) + ", ");
+    character = &Spawn(text).Get<Character>();
     character->Teleport(left, right);
     character->StiltsPartsAddRemove().SetPartsToCount(parts, false);
     Step();
@@ -144,6 +159,18 @@ Engine::Object& CharacterTest::Ground(float from, float to, float top, std::stri
     return Spawn(fmt::format(R"({{"layer": "{}", "position": [{}, {}, 0],
         "components": {{"BoxCollider": {{"Size": [{}, {}, 3]}}}}}})",
                              layer, (from + to) / 2, top - Depth / 2, to - from, Depth));
+}
+
+IEffectsPlayer::PlayOperation Feedback::PlayAsync(eEffects id, Vec3 at, Vec3) {
+    Played.push_back({id, at});
+    Engine::Completion<Engine::Ref<Engine::ParticleSystem>> played;
+    played.Complete();
+    return played.AsTask();
+}
+
+Engine::Task<Engine::Ref<PopupMessage>> Popups::Play(ePopupMessages id, Vec3, std::string value, Vec3) {
+    Shown.push_back({id, std::move(value)});
+    return {};
 }
 
 void CharacterTest::Press() {

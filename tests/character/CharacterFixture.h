@@ -7,10 +7,13 @@
 #include "character/Character.h"
 #include "core/assets/AssetsProvider.h"
 #include "core/configs/ConfigsService.h"
+#include "core/feedback/IVibrationsService.h"
 #include "core/progress/RuntimeProgress.h"
 #include "core/save/PersistentProgressService.h"
 #include "support/WorldTest.h"
 #include "ui/IUIMediator.h"
+#include "ui/popups/IPopupMessagesService.h"
+#include "world/feedback/IEffectsPlayer.h"
 
 namespace CodeBase::Testing {
 
@@ -56,6 +59,44 @@ public:
     eUIWindows Open = eUIWindows::None;
 };
 
+/// Records the vibrations and effects asked for; an effect plays as nothing.
+class Feedback final : public IVibrationsService, public IEffectsPlayer {
+public:
+    struct Effect {
+        eEffects Id;
+        Vec3 At;
+    };
+
+    void Trigger(eVibrations id) override { Vibrations.push_back(id); }
+    Engine::Task<> Construct(IAssetsProvider&, IConfigsService&, IUIMediator&) override { return {}; }
+    void Play(eEffects id, Vec3 at, Vec3) override { Played.push_back({id, at}); }
+    void Play(eEffects id, Vec3 at, Color, Vec3) override { Played.push_back({id, at}); }
+    PlayOperation PlayAsync(eEffects id, Vec3 at, Vec3 direction) override;
+    PlayOperation PlayAsync(eEffects id, Vec3 at, Color, Vec3 direction) override {
+        return PlayAsync(id, at, direction);
+    }
+    PlayOperation PlayAtUIViewport(eEffects id, Vec2, Vec3 direction) override { return PlayAsync(id, {}, direction); }
+    PlayOperation PlayAtUI(eEffects id, Vec2, Vec3 direction) override { return PlayAsync(id, {}, direction); }
+    Engine::Task<> Warmup(eEffects) override { return {}; }
+
+    std::vector<eVibrations> Vibrations;
+    std::vector<Effect> Played;
+};
+
+/// Records the popups shown.
+class Popups final : public IPopupMessagesService {
+public:
+    struct Popup {
+        ePopupMessages Id;
+        std::string Text;
+    };
+
+    Engine::Task<Engine::Ref<PopupMessage>> Play(ePopupMessages id, Vec3, std::string value, Vec3) override;
+    void ClearAll() override { Shown.clear(); }
+
+    std::vector<Popup> Shown;
+};
+
 /// Makes the machine's states under the real states' keys, as plain states that do nothing.
 class PlainStates final : public IGameStatesFactory {
 public:
@@ -68,8 +109,10 @@ class CharacterTest : public ::Testing::WorldTest {
 protected:
     CharacterTest();
 
-    /// Standing with its feet at these points, after a frame.
-    Character& MakeCharacter(Vec3 left = {0, 0.5f, 0}, Vec3 right = {0.6f, 0.5f, 0}, int parts = 1);
+    /// Standing with its feet at these points, after a frame. `components` are more of the root's, as JSON members,
+    /// placed before the movement input, which stays last.
+    Character& MakeCharacter(Vec3 left = {0, 0.5f, 0}, Vec3 right = {0.6f, 0.5f, 0}, int parts = 1,
+                             std::string_view components = {});
     /// A box whose top face is at `top`, from x `from` to x `to`.
     Engine::Object& Ground(float from, float to, float top = 0.5f, std::string_view layer = "Ground");
     void Press();
@@ -82,6 +125,8 @@ protected:
     MemoryProgress progress;
     RuntimeProgressService runtimeProgress;
     ClosedUI ui;
+    Feedback feedback;
+    Popups popups;
     PlainStates states;
     GameStateMachine machine{states};
     Character* character = nullptr;
