@@ -1,7 +1,9 @@
 #include "character/CharacterFixture.h"
 #include "character/collisions/CharacterCollisionsDetector.h"
 #include "character/factories/IGameFactory.h"
+#include "character/movement/StiltsMovementComputer.h"
 #include "character/stilts/Stilt.h"
+#include "character/stilts/StiltsAddRemove.h"
 #include "character/stilts/StiltsInfo.h"
 #include "character/stilts/StiltsReplacer.h"
 #include "common/physics/CollisionDetector.h"
@@ -20,9 +22,9 @@ public:
     }
 
     /// The pair of the request at `index`, untagged.
-    StiltsPair Deliver(std::size_t index) {
-        const auto make = [] {
-            Stilt& stilt = Engine::Instantiate("tests/Stilt").Get<Stilt>();
+    StiltsPair Deliver(std::size_t index, std::string_view address = "tests/Stilt") {
+        const auto make = [address] {
+            Stilt& stilt = Engine::Instantiate(address).Get<Stilt>();
             stilt.CollisionDetector()->UpdateCustomTag(0);
             return &stilt;
         };
@@ -113,6 +115,20 @@ TEST_F(StiltsReplacerTest, TheNewStiltsReportTheirSidesAndAChosenStiltsSkinSwaps
         relay.OnTriggerEnterEvent(lava, relay);
     }
     EXPECT_EQ(sides, (std::vector<eSide>{eSide::Left, eSide::Right})) << "heard once each";
+}
+
+TEST_F(StiltsReplacerTest, HalfLengthStiltsShortenTheReachBeforeTheLengthIsSetAgain) {
+    AddAsset("tests/HalfStilt.json",
+             R"({"template": "tests/Stilt", "components": {"Stilt": {"_isHalfLength": true}}})");
+    StiltsMovementComputer& computer = character->Self().Get<StiltsMovementComputer>();
+    const float reach = computer.MaxInitialRadius();
+    float reachWhenLengthened = 0;
+    character->StiltsPartsAddRemove().OnPartsCountChanged.Add(
+        &owner, [&](eSide, int) { reachWhenLengthened = computer.MaxInitialRadius(); });
+    replacer->ReplaceAsync(eShopItem::StiltsBlue);
+    factory.Deliver(0, "tests/HalfStilt");
+    EXPECT_FLOAT_EQ(computer.MaxInitialRadius(), reach - 0.5f);
+    EXPECT_FLOAT_EQ(reachWhenLengthened, reach - 0.5f);
 }
 
 }  // namespace

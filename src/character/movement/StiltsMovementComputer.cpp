@@ -5,6 +5,7 @@
 
 #include "character/stilts/Stilt.h"
 #include "character/stilts/StiltsInfo.h"
+#include "character/stilts/StiltsReplacer.h"
 #include "common/geometry/GeometryExtensionsDouble.h"
 #include "common/math/VectorExtensions.h"
 
@@ -55,7 +56,16 @@ void StiltsMovementComputer::WhenCreated() {
     _stiltsInfo = Find<StiltsInfo>();
     _resultPointsBuffer.reserve(_allIntersectionsBuffer.size());
     _polygonIntersectionsBuffer.reserve(4);
+    _stiltsReplacer = Find<StiltsReplacer>();
     CacheLengthBasedRadius();
+}
+
+void StiltsMovementComputer::WhenEnabled() {
+    if (_stiltsReplacer) _stiltsReplacer->OnReplaced.Add(this, &StiltsMovementComputer::StiltsReplaced);
+}
+
+void StiltsMovementComputer::WhenDisabled() {
+    if (_stiltsReplacer) _stiltsReplacer->OnReplaced.Remove(this, &StiltsMovementComputer::StiltsReplaced);
 }
 
 void StiltsMovementComputer::CacheLengthBasedRadius() {

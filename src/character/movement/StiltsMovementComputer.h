@@ -8,7 +8,9 @@
 
 namespace CodeBase {
 
+class Stilt;
 class StiltsInfo;
+class StiltsReplacer;
 
 /// Finds where the body can stand between two feet. From each foot the body reaches no closer than an inner radius
 /// and no farther than an outer one, both growing with that stilt's parts; the body rests near the top of the region
@@ -34,6 +36,10 @@ public:
 
 private:
     void WhenCreated() override;
+    /// It must hear of new stilts before the length updaters, which move the feet by the new reach.
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void StiltsReplaced(Stilt&, Stilt&) { CacheLengthBasedRadius(); }
 
     void GatherCandidates(Vector2d a, double rA, double RA, Vector2d b, double rB, double RB);
     Vector2d Centre(bool isVertical) const;
@@ -44,6 +50,7 @@ private:
     float _minInitialRadius = 1.5f;
     double _restPosition01 = 0.98;  ///< From the bottom (0) to the top (1) of the region above the centre.
     StiltsInfo* _stiltsInfo = nullptr;
+    StiltsReplacer* _stiltsReplacer = nullptr;
     float _minInitialRadiusLengthBased = 1.5f;
     float _maxInitialRadiusLengthBased = 1.87f;
     // Reused by every solve, which then allocates nothing.
