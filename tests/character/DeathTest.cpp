@@ -143,6 +143,22 @@ TEST_F(DeathTest, TheSprintDistanceFollowsTheFrontFootAndTheBestOnlyRises) {
     EXPECT_EQ(progress.Saves, 0) << "the next step's save takes it to storage";
 }
 
+TEST_F(DeathTest, FeetAFullStepApartKillOnlyWithTheBodyBelowAFoot) {
+    for (const bool isBodyBelow : {false, true}) {
+        SCOPED_TRACE(isBodyBelow ? "the body below the upper foot" : "the body above both feet");
+        if (character) character->DestroyCharacter();
+        Step();
+        MakeCharacter({0, 0.5f, 0}, {0.6f, 0.5f, 0}, 1, R"("CharacterAdditionalDeadDropper": {})");
+        const float apart = character->MaxStepDistance() + 0.01f;
+        const Vec3 direction = isBodyBelow ? glm::normalize(Vec3(1, 1, 0)) : Vec3(1, 0, 0);
+        character->Teleport({0, 0.5f, 0}, Vec3(0, 0.5f, 0) + direction * apart);
+        Step(3);
+        ASSERT_NEAR(glm::distance(character->TargetL().Position(), character->TargetR().Position()), apart, 1e-3f)
+            << "the body could stand between them";
+        EXPECT_EQ(character->IsDead(), isBodyBelow);
+    }
+}
+
 TEST(CharacterBodyBounceTest, TheBounceStartsAndEndsAtRestAndSwingsBackOnce) {
     EXPECT_EQ(CharacterBodyBounce::BounceFunction01(0), 0);
     EXPECT_NEAR(CharacterBodyBounce::BounceFunction01(0.5f), 0, 1e-6f);
