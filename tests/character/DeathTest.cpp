@@ -122,10 +122,17 @@ TEST_F(DeathTest, ADeathVibratesAndMovesTheGameOnByTheStateItHappensIn) {
     }
 }
 
-TEST_F(DeathTest, TheSprintDistanceFollowsTheFrontFootAndTheBestOnlyRises) {
+TEST_F(DeathTest, TheSprintDistanceFollowsTheFrontFootInASprintAndTheBestOnlyRises) {
     Ground(-5, 30);
     progress.PlayerProgress().BestSprintDistance.SetValue(5);
-    MakeCharacter({1, 0.5f, 0}, {2, 0.5f, 0}, 1, Player);
+    MakeCharacter({6, 0.5f, 0}, {7, 0.5f, 0}, 1, Player);
+    Step(3);
+    EXPECT_FLOAT_EQ(progress.PlayerProgress().BestSprintDistance.Value(), 5) << "an ordinary level is no sprint";
+    EXPECT_FLOAT_EQ(runtimeProgress.PlayerProgress().CurrentSprintDistance.Value(), 0);
+
+    machine.Enter<SprintModeWaitingToPlayState>();
+    character->Teleport({1, 0.5f, 0}, {2, 0.5f, 0});
+    Step();
     int heard = 0;
     runtimeProgress.PlayerProgress().CurrentSprintDistance.OnChanged.Add(&owner, [&heard](float) { ++heard; });
     Step(3);
@@ -133,6 +140,7 @@ TEST_F(DeathTest, TheSprintDistanceFollowsTheFrontFootAndTheBestOnlyRises) {
     EXPECT_FLOAT_EQ(runtimeProgress.PlayerProgress().CurrentSprintDistance.Value(), 2);
     EXPECT_FLOAT_EQ(progress.PlayerProgress().BestSprintDistance.Value(), 5);
 
+    machine.Enter<SprintModePlayingState>();
     character->Teleport({6, 0.5f, 0}, {6.5f, 0.5f, 0});
     Step(2);
     EXPECT_FLOAT_EQ(progress.PlayerProgress().BestSprintDistance.Value(), 6.5f);

@@ -3,12 +3,18 @@
 #include "character/movement/IStiltsTargetsCoreMovement.h"
 #include "core/progress/RuntimeProgress.h"
 #include "core/save/PersistentProgressService.h"
+#include "core/states/GameStates.h"
+#include "core/states/IGameStateMachine.h"
 
 namespace CodeBase {
 
 void PlayerDistanceWriter::WhenCreated() { _stiltsCoreMovement = &Get<IStiltsTargetsCoreMovement>(); }
 
 void PlayerDistanceWriter::EveryFrame() {
+    if (!_gameStateMachine->IsActiveExactly<SprintModeWaitingToPlayState>() &&
+        !_gameStateMachine->IsActiveExactly<SprintModePlayingState>()) {
+        return;
+    }
     SetDistance(_stiltsCoreMovement->GetTargetPosition(_stiltsCoreMovement->GetFurthestTarget()).x);
 }
 
