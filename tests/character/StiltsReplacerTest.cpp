@@ -115,6 +115,9 @@ TEST_F(StiltsReplacerTest, TheNewStiltsReportTheirSidesAndAChosenStiltsSkinSwaps
         relay.OnTriggerEnterEvent(lava, relay);
     }
     EXPECT_EQ(sides, (std::vector<eSide>{eSide::Left, eSide::Right})) << "heard once each";
+
+    shop.ChosenItems().Set(eShopTab::Stilts, eShopItem::LockedDummy);
+    EXPECT_EQ(factory.Requests.back(), eShopItem::DefaultStilts) << "a skin without stilts falls back to the default";
 }
 
 TEST_F(StiltsReplacerTest, HalfLengthStiltsShortenTheReachBeforeTheLengthIsSetAgain) {
