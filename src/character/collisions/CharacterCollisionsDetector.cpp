@@ -137,7 +137,9 @@ Ref<IEndSequenceStair> CharacterCollisionsDetector::FurthestStair() {
     if (_detectedEndSequenceStairs.empty()) return nullptr;
     if (_detectedEndSequenceStairs.size() == 1) return _detectedEndSequenceStairs[0];
     if (_detectedEndSequenceStairs.size() == 2) {
-        const auto& [first, second] = std::pair{_detectedEndSequenceStairs[0], _detectedEndSequenceStairs[1]};
+        // A tie gives the stair touched later.
+        const Ref<IEndSequenceStair>& first = _detectedEndSequenceStairs[0];
+        const Ref<IEndSequenceStair>& second = _detectedEndSequenceStairs[1];
         return x(first) > x(second) ? first : second;
     }
     std::ranges::sort(_detectedEndSequenceStairs, {}, x);
