@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 #include "core/ShopItem.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
@@ -19,8 +17,11 @@ class FlagAnimations;
 class Stilt;
 class StepHelper;
 
-/// A left and a right stilt of one skin, told apart by their detectors' custom tags 1 and 2.
-using StiltsPair = std::pair<Engine::Ref<Stilt>, Engine::Ref<Stilt>>;
+/// A new left and right stilt of one skin, told apart by their detectors' custom tags 1 and 2, both without a parent.
+struct StiltsPair {
+    Engine::Ref<Stilt> Left;
+    Engine::Ref<Stilt> Right;
+};
 
 /// Builds what the game makes in code rather than places in a level: its props and every character's stilts,
 /// injected from the level scene's container.

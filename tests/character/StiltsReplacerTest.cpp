@@ -1,6 +1,6 @@
 #include "character/CharacterFixture.h"
+#include "character/IGameFactory.h"
 #include "character/collisions/CharacterCollisionsDetector.h"
-#include "character/factories/IGameFactory.h"
 #include "character/movement/StiltsMovementComputer.h"
 #include "character/stilts/Stilt.h"
 #include "character/stilts/StiltsAddRemove.h"
@@ -15,6 +15,13 @@ namespace {
 /// Hands out each requested pair only when the test says so.
 class HeldFactory final : public Engine::Tracked, public IGameFactory {
 public:
+    void Cleanup() override {}
+    void SetContainer(Engine::Container&) override {}
+    Task<Ref<CameraRigSetup>> CreteCameraRigSetup() override { return Refused<Ref<CameraRigSetup>>(); }
+    Task<Ref<StepHelper>> CreteStepHelper() override { return Refused<Ref<StepHelper>>(); }
+    Task<Ref<FlagAnimations>> CreateFlag(Engine::Vec3) override { return Refused<Ref<FlagAnimations>>(); }
+    Task<Ref<Engine::Object>> CreateStiltsPartsGroup() override { return Refused<Ref<Engine::Object>>(); }
+    Task<Ref<Stilt>> CreateStilt(eShopItem) override { return Refused<Ref<Stilt>>(); }
     Task<StiltsPair> CreateStiltsPair(eShopItem id) override {
         Requests.push_back(id);
         _pending.emplace_back();
@@ -36,6 +43,12 @@ public:
     std::vector<eShopItem> Requests;
 
 private:
+    /// The replacer asks for pairs alone.
+    template <class T>
+    static Task<T> Refused() {
+        throw Engine::Error("the stilts replacer asked for something other than a pair");
+    }
+
     std::vector<Engine::Completion<StiltsPair>> _pending;
 };
 

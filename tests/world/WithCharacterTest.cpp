@@ -28,7 +28,6 @@ protected:
         RegisterWorldComponents(world.Types());
         Engine::Container& services = world.AllScenes().ProjectServices();
         services.BindInstance<ISoundsService>(sounds);
-        services.BindInstance<IEffectsPlayer>(effects);
         services.BindInstance<ILevelCharacters>(characters);
         Ground(-3, 14);
         characters.Player = &MakeCharacter({0, 0.5f, 0}, {0.6f, 0.5f, 0}, 2);
@@ -43,7 +42,6 @@ protected:
     }
 
     ::Testing::FakeSounds sounds;
-    ::Testing::FakeEffects effects;
     RegisteredCharacters characters;
 };
 
@@ -79,8 +77,8 @@ TEST_F(WithCharacterTest, TheAimLineFollowsThePlayersSwingingFootAndGoesOnALandi
     Release();
     WaitForLanding();
     EXPECT_FALSE(helper.IsShown());
-    ASSERT_FALSE(effects.Played.empty()) << "the landing puffs";
-    EXPECT_EQ(effects.Played.back().Id, eEffects::Step);
+    ASSERT_FALSE(feedback.Played.empty()) << "the landing puffs";
+    EXPECT_EQ(feedback.Played.back().Id, eEffects::Step);
 }
 
 }  // namespace

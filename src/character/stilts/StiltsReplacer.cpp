@@ -1,6 +1,6 @@
 #include "character/stilts/StiltsReplacer.h"
 
-#include "character/factories/IGameFactory.h"
+#include "character/IGameFactory.h"
 #include "character/skin/CharacterSkinInfo.h"
 #include "character/stilts/Stilt.h"
 #include "common/dynamics/PRS.h"
