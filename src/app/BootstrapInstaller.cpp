@@ -2,10 +2,12 @@
 
 #include "app/ServiceLocator.h"
 #include "app/StandInServices.h"
+#include "app/services/LevelAdapters.h"
 #include "app/services/LoadingCurtain.h"
 #include "app/services/RoutineRunner.h"
 #include "app/services/SceneLoadService.h"
 #include "app/states/GameSatesFactory.h"
+#include "character/factories/CharactersFactory.h"
 #include "character/factories/GameFactory.h"
 #include "character/raycasts/NearMissRaycastProvider.h"
 #include "character/raycasts/PhysicsRaycastProvider.h"
@@ -52,7 +54,9 @@ void BootstrapInstaller::BindServices(Engine::Container& container) {
     container.Bind<GameFactory, IGameFactory>();
     container.Bind<StandIns::AnalyticsService, IAnalyticsService>();
     container.Bind<GameRegistry, IGameRegistry>();
-    container.Bind<StandIns::CharacterFactory, ICharacterFactory>();
+    container.Bind<CharacterLevel, ICharacterLevel>();
+    container.Bind<LevelCharacters, ILevelCharacters>();
+    container.Bind<CharactersFactory, ICharacterFactory>();
     container.Bind<PopupMessagesService, IPopupMessagesService>();
     container.Bind<VibrationsService, IVibrationsService>();
     container.Bind<MissionsService, IMissionsService>();

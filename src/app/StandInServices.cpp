@@ -19,20 +19,4 @@ void AdsService::ShowRewardVideo(eRV, Callback, Callback, Callback, Callback onF
     if (onFailed) onFailed();
 }
 
-namespace {
-
-template <class T>
-Engine::Task<T> Done(T value = {}) {
-    Engine::Completion<T> done;
-    done.Complete(std::move(value));
-    return done.AsTask();
-}
-
-}  // namespace
-
-Engine::Task<Engine::Ref<Character>> CharacterFactory::CreatePlayer(int) { return Done<Engine::Ref<Character>>(); }
-Engine::Task<Engine::Ref<Character>> CharacterFactory::CreateBot(eShopItem, eShopItem, int) {
-    return Done<Engine::Ref<Character>>();
-}
-
 }  // namespace CodeBase::StandIns

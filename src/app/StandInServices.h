@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "character/ICharacterFactory.h"
-#include "character/IGameFactory.h"
 #include "core/ads/IAdsService.h"
 #include "core/analytics/IAnalyticsService.h"
 #include "core/progress/RuntimeProgress.h"
@@ -36,16 +34,6 @@ public:
 class RateUsOpener final : public IRateUsOpener {
 public:
     bool TryOpen(std::function<void()>) override { return false; }
-};
-
-/// Replaced by the character factory: makes no character.
-class CharacterFactory final : public ICharacterFactory, public Engine::Tracked {
-public:
-    void SetContainer(Engine::Container&) override {}
-    void SubscribeOnPlayerSkinChangedEvent() override {}
-    Engine::Task<Engine::Ref<Character>> CreatePlayer(int) override;
-    std::shared_ptr<BotRuntimeData> CreateBotRandomModel() override { return std::make_shared<BotRuntimeData>(); }
-    Engine::Task<Engine::Ref<Character>> CreateBot(eShopItem, eShopItem, int) override;
 };
 
 }  // namespace CodeBase::StandIns

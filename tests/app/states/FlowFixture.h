@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/StandInServices.h"
+#include "character/ICharacterFactory.h"
+#include "character/IGameFactory.h"
 #include "core/assets/AssetsProvider.h"
 #include "core/configs/ConfigsService.h"
 #include "core/feedback/ISoundsService.h"
