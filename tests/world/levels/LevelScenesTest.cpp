@@ -1,0 +1,121 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+#include "core/assets/AssetsProvider.h"
+#include "core/configs/ConfigsService.h"
+#include "core/configs/LevelsConfig.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scenes.h"
+#include "support/WorldTest.h"
+
+namespace CodeBase {
+namespace {
+
+// A new player's stride: three parts of 1.0 on each stilt, each reaching 1.87 beyond its parts, a step of 0.8 of
+// both reaches sent 20 degrees upwards.
+constexpr float Reach = 1.87f + 3 * 1.0f;
+const float Stride = 0.8f * 2 * Reach * std::cos(20.0f * 3.14159265f / 180);
+
+// A gap leaves room for a step taken short of the edge.
+const float WidestGap = 0.7f * Stride;
+// The landing cast starts one unit above the swinging foot, which rises 0.36 a unit along its path.
+constexpr float HighestRise = 1.2f;
+// The foot falls about 7 units a second, so a missed step ends within about a second.
+constexpr float DeepestFall = 4.0f;
+constexpr float LowestTop = 0.4f;
+constexpr float Sample = 0.05f;
+
+/// A stretch of the course with ground, or with a failing surface, below it; `Top` is its highest point.
+struct Span {
+    bool Fails = false;
+    float From = 0;
+    float To = 0;
+    float Top = -Engine::Infinity;
+};
+
+class LevelScenesTest : public Testing::WorldTest {
+protected:
+    std::vector<std::string> Levels() {
+        ConfigsService configs(provider);
+        std::vector<std::string> addresses;
+        for (const LevelConfig& level : configs.GetConfig<LevelsConfig>()->Levels()) {
+            addresses.push_back(level.LevelAsset.Address);
+        }
+        return addresses;
+    }
+
+    /// The course from x `from` to `to` as seen by rays straight down, or the first x with nothing below.
+    std::variant<std::vector<Span>, float> Spans(float from, float to) {
+        const auto layer = [](const char* name) { return Engine::LayerMask::Of(Engine::LayerNamed(name)); };
+        const Engine::LayerMask fails = layer("GroundFail");
+        const Engine::LayerMask any = layer("Ground") | layer("GroundMoving") | fails;
+        std::vector<Span> spans;
+        for (int i = 0; from + Sample * static_cast<float>(i) < to; ++i) {
+            const float x = from + Sample * static_cast<float>(i);
+            const auto hit = physics.Raycast({{x, 50, 0}, Engine::Axis::Down}, Engine::Infinity, {.Layers = any});
+            if (!hit) return x;
+            const bool failing =
+                (fails & Engine::LayerMask::Of(hit->HitCollider->Self().Layer())) != Engine::LayerMask{};
+            if (spans.empty() || spans.back().Fails != failing) spans.push_back({failing, x, x});
+            spans.back().To = x;
+            spans.back().Top = std::max(spans.back().Top, hit->Point.y);
+        }
+        return spans;
+    }
+
+    AssetsProvider provider;
+    Engine::Physics& physics = world.Services().Resolve<Engine::Physics>();
+};
+
+TEST_F(LevelScenesTest, EveryLevelLoadsWithItsCheckpointsAndItsStairs) {
+    const std::vector<std::string> levels = Levels();
+    ASSERT_FALSE(levels.empty());
+    for (const std::string& level : levels) {
+        world.AllScenes().LoadNow(level);
+        Step();
+        Engine::Object* checkpoints = world.AllScenes().FindWithTag("CheckpointsParent");
+        ASSERT_NE(checkpoints, nullptr) << level;
+        EXPECT_GE(checkpoints->Children().size(), 2u) << level;
+        EXPECT_NE(world.AllScenes().FindWithTag("EndSequenceStairs"), nullptr) << level;
+        EXPECT_NE(world.AllScenes().FindWithTag("MainCamera"), nullptr) << level;
+    }
+}
+
+TEST_F(LevelScenesTest, EveryGapCanBeCrossedInOneStrideAndHasWaterCloseBelow) {
+    for (const std::string& level : Levels()) {
+        world.AllScenes().LoadNow(level);
+        Step();
+        const float start = world.AllScenes().FindWithTag("CheckpointsParent")->Children().front()->Position().x;
+        const float end = world.AllScenes().FindWithTag("EndSequenceStairs")->Position().x;
+        const auto found = Spans(start, end);
+        ASSERT_TRUE(std::holds_alternative<std::vector<Span>>(found))
+            << level << ": nothing below x " << std::get<float>(found);
+        const auto& spans = std::get<std::vector<Span>>(found);
+        ASSERT_FALSE(spans.empty()) << level;
+        EXPECT_FALSE(spans.front().Fails) << level << ": the first checkpoint stands on ground";
+        EXPECT_FALSE(spans.back().Fails) << level << ": the stairs stand on ground";
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            const Span& span = spans[i];
+            const std::string where = fmt::format("{} from x {:.2f} to {:.2f}", level, span.From, span.To);
+            if (!span.Fails) {
+                EXPECT_GT(span.Top, LowestTop) << where;
+                continue;
+            }
+            if (i == 0 || i + 1 == spans.size()) continue;
+            const Span& before = spans[i - 1];
+            const Span& after = spans[i + 1];
+            EXPECT_LE(after.From - before.To, WidestGap) << where;
+            EXPECT_LE(after.Top - before.Top, HighestRise) << where;
+            EXPECT_LE(std::min(before.Top, after.Top) - span.Top, DeepestFall) << where;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace CodeBase
