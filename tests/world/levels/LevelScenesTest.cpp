@@ -82,8 +82,22 @@ TEST_F(LevelScenesTest, EveryLevelLoadsWithItsCheckpointsAndItsStairs) {
         Engine::Object* checkpoints = world.AllScenes().FindWithTag("CheckpointsParent");
         ASSERT_NE(checkpoints, nullptr) << level;
         EXPECT_GE(checkpoints->Children().size(), 2u) << level;
-        EXPECT_NE(world.AllScenes().FindWithTag("EndSequenceStairs"), nullptr) << level;
         EXPECT_NE(world.AllScenes().FindWithTag("MainCamera"), nullptr) << level;
+        const Engine::Object* stairs = world.AllScenes().FindWithTag("EndSequenceStairs");
+        ASSERT_NE(stairs, nullptr) << level;
+
+        // In course order, each on ground, and the last before the stairs.
+        float previous = -Engine::Infinity;
+        for (const Engine::Object* checkpoint : checkpoints->Children()) {
+            const Engine::Vec3 at = checkpoint->Position();
+            EXPECT_GT(at.x, previous) << level << ": " << checkpoint->Name();
+            previous = at.x;
+            const auto spans = Spans(at.x, at.x + Sample / 2);
+            EXPECT_TRUE(std::holds_alternative<std::vector<Span>>(spans) &&
+                        !std::get<std::vector<Span>>(spans).front().Fails)
+                << level << ": " << checkpoint->Name() << " stands over the sea";
+        }
+        EXPECT_LT(previous, stairs->Position().x) << level;
     }
 }
 
