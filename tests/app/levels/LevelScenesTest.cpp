@@ -4,6 +4,7 @@
 #include <cmath>
 #include <variant>
 
+#include "app/AppComponents.h"
 #include "core/assets/AssetsProvider.h"
 #include "core/configs/ConfigsService.h"
 #include "core/configs/LevelsConfig.h"
@@ -12,7 +13,9 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
-#include "support/WorldTest.h"
+#include "world/LevelFixture.h"
+#include "world/checkpoints/Checkpoint.h"
+#include "world/checkpoints/CheckpointsRegistry.h"
 
 namespace CodeBase {
 namespace {
@@ -39,12 +42,14 @@ struct Span {
     float Top = -Engine::Infinity;
 };
 
-class LevelScenesTest : public Testing::WorldTest {
+class LevelScenesTest : public Testing::LevelTest {
 protected:
+    LevelScenesTest() { RegisterAppComponents(world.Types()); }
+
     std::vector<std::string> Levels() {
-        ConfigsService configs(provider);
+        ConfigsService records(provider);
         std::vector<std::string> addresses;
-        for (const LevelConfig& level : configs.GetConfig<LevelsConfig>()->Levels()) {
+        for (const LevelConfig& level : records.GetConfig<LevelsConfig>()->Levels()) {
             addresses.push_back(level.LevelAsset.Address);
         }
         return addresses;
@@ -79,23 +84,25 @@ TEST_F(LevelScenesTest, EveryLevelLoadsWithItsCheckpointsAndItsStairs) {
     for (const std::string& level : levels) {
         world.AllScenes().LoadNow(level);
         Step();
-        Engine::Object* checkpoints = world.AllScenes().FindWithTag("CheckpointsParent");
-        ASSERT_NE(checkpoints, nullptr) << level;
-        EXPECT_GE(checkpoints->Children().size(), 2u) << level;
+        Engine::Object* parent = world.AllScenes().FindWithTag("CheckpointsParent");
+        ASSERT_NE(parent, nullptr) << level;
+        const auto& checkpoints = parent->Get<CheckpointsRegistry>().Checkpoints();
+        EXPECT_GE(checkpoints.size(), 2u) << level;
         EXPECT_NE(world.AllScenes().FindWithTag("MainCamera"), nullptr) << level;
         const Engine::Object* stairs = world.AllScenes().FindWithTag("EndSequenceStairs");
         ASSERT_NE(stairs, nullptr) << level;
 
-        // In course order, each on ground, and the last before the stairs.
+        // Numbered from 1 in course order, each on ground, and the last before the stairs.
         float previous = -Engine::Infinity;
-        for (const Engine::Object* checkpoint : checkpoints->Children()) {
-            const Engine::Vec3 at = checkpoint->Position();
-            EXPECT_GT(at.x, previous) << level << ": " << checkpoint->Name();
-            previous = at.x;
-            const auto spans = Spans(at.x, at.x + Sample / 2);
+        for (std::size_t i = 0; i < checkpoints.size(); ++i) {
+            const Checkpoint& checkpoint = *checkpoints[i];
+            EXPECT_EQ(checkpoint.NumberID(), static_cast<int>(i) + 1) << level;
+            EXPECT_GT(checkpoint.Position(), previous) << level << ": checkpoint " << checkpoint.NumberID();
+            previous = checkpoint.Position();
+            const auto spans = Spans(previous, previous + Sample / 2);
             EXPECT_TRUE(std::holds_alternative<std::vector<Span>>(spans) &&
                         !std::get<std::vector<Span>>(spans).front().Fails)
-                << level << ": " << checkpoint->Name() << " stands over the sea";
+                << level << ": checkpoint " << checkpoint.NumberID() << " stands over the sea";
         }
         EXPECT_LT(previous, stairs->Position().x) << level;
     }
@@ -105,7 +112,12 @@ TEST_F(LevelScenesTest, EveryGapCanBeCrossedInOneStrideAndHasWaterCloseBelow) {
     for (const std::string& level : Levels()) {
         world.AllScenes().LoadNow(level);
         Step();
-        const float start = world.AllScenes().FindWithTag("CheckpointsParent")->Children().front()->Position().x;
+        const float start = world.AllScenes()
+                                .FindWithTag("CheckpointsParent")
+                                ->Get<CheckpointsRegistry>()
+                                .Checkpoints()
+                                .front()
+                                ->Position();
         const float end = world.AllScenes().FindWithTag("EndSequenceStairs")->Position().x;
         const auto found = Spans(start, end);
         ASSERT_TRUE(std::holds_alternative<std::vector<Span>>(found))
