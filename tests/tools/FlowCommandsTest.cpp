@@ -39,8 +39,9 @@ TEST_F(FlowCommands, UntilWaitsForAStateAndFailsNamingWhatThereIs) {
                 testing::StartsWith(R"({"state":"LoadLevelState","level":1,"windows":["LoadingMenu"],"gems":0,)"));
 
     const std::pair<const char*, const char*> failures[] = {
-        {"until window MainMenu 0.5\n", "line 1: no window MainMenu after 0.5 s (windows is LoadingMenu)\n"},
-        {"until state PlayingState 0.5\n", "line 1: no state PlayingState after 0.5 s (state is LoadLevelState)\n"},
+        {"until window MainMenu 0.5\n", "line 1: no window MainMenu after 0.5 s (windows is HUD)\n"},
+        {"until state CompletedGameState 0.5\n",
+         "line 1: no state CompletedGameState after 0.5 s (state is PlayingState)\n"},
         {"until level 3\n", "line 1: usage: until state|window NAME [S]\n"},
         {"until state\n", "line 1: usage: until state NAME [S] | until window NAME [S]\n"},
     };
@@ -51,12 +52,9 @@ TEST_F(FlowCommands, UntilWaitsForAStateAndFailsNamingWhatThereIs) {
     }
 }
 
-TEST_F(FlowCommands, ALevelWithoutItsSceneNeverBecomesPlayable) {
-    EXPECT_EQ(Run("until state LoadLevelState\nlevel 3\nreport\n"), 1);
-    EXPECT_THAT(errors.str(), testing::HasSubstr("line 2: level 3 did not load within 60 s (state is LoadLevelState)"));
-    EXPECT_THAT(output.str(), testing::IsEmpty());
-    EXPECT_EQ(Run("report\n"), 0);
-    EXPECT_THAT(output.str(), testing::HasSubstr(R"("level":3)"));
+TEST_F(FlowCommands, ALevelCommandLoadsThatLevelAndWaitsUntilItCanBePlayed) {
+    EXPECT_EQ(Run("until state PlayingState\nlevel 3\nreport\n"), 0) << errors.str();
+    EXPECT_THAT(output.str(), testing::StartsWith(R"({"state":"WaitingToPlayState","level":3,)"));
 }
 
 }  // namespace
