@@ -17,6 +17,10 @@
 #include "engine/scene/World.h"
 #include "ui/IUIMediator.h"
 #include "ui/popups/IPopupMessagesService.h"
+#include "world/checkpoints/Checkpoint.h"
+#include "world/checkpoints/CheckpointsRegistry.h"
+#include "world/stairs/ColorsUpdater.h"
+#include "world/stairs/Generator.h"
 
 namespace CodeBase {
 
@@ -73,23 +77,30 @@ Engine::Task<Engine::Ref<Engine::Scene>> LoadLevelState::LoadCurrentLevel() {
 }
 
 void LoadLevelState::RegisterCheckpoints(Engine::Scene& level) {
-    if (!level.FindWithTag(CheckpointsParentTag)) {
-        throw Engine::Error("{} has no object tagged {}", level.Name(), CheckpointsParentTag);
-    }
+    Engine::Object* parent = level.FindWithTag(CheckpointsParentTag);
+    if (!parent) throw Engine::Error("{} has no object tagged {}", level.Name(), CheckpointsParentTag);
+    _gameRegistry.RegisterCheckpoints(&parent->Get<CheckpointsRegistry>());
 }
 
 Engine::Task<> LoadLevelState::GenerateAndRegisterEndSequenceStairs(Engine::Scene& level) {
     SetStage("Loading stairs");
     Engine::Object* stairs = level.FindWithTag(EndSequenceStairsTag);
     if (!stairs) co_return;
+    EndSequenceStairs::Generator& generator = stairs->Get<EndSequenceStairs::Generator>();
+    generator.ClearAllPlacedChildren();
     // The stairs placed before go at the end of this frame.
     co_await Engine::NextFrame();
+    generator.Generate();
+    stairs->Get<EndSequenceStairs::ColorsUpdater>().UpdateColors();
     _gameRegistry.RegisterEndSequenceStairs(stairs);
 }
 
 Engine::Task<> LoadLevelState::RegisterEndSequenceFinish() {
     if (!_gameRegistry.EndSequenceStairs()) co_return;
     co_await Engine::NextFrame();
+    if (const Engine::Ref<Engine::Object> stairs = _gameRegistry.EndSequenceStairs()) {
+        _gameRegistry.RegisterEndSequenceFinish(stairs->FindInChildren<Checkpoint>());
+    }
 }
 
 Engine::Task<> LoadLevelState::LoadCameraRig(Engine::Scene& level) {
