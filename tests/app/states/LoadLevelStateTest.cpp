@@ -3,6 +3,8 @@
 #include "FlowFixture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "world/WorldComponents.h"
+#include "world/checkpoints/CheckpointsRegistry.h"
 
 namespace CodeBase::Flow {
 namespace {
@@ -12,8 +14,11 @@ using testing::ElementsAre;
 class LoadLevelStateTest : public FlowTest {
 protected:
     LoadLevelStateTest() {
+        RegisterWorldComponents(world.Types());
         AddAsset("scenes/Cove.scene.json", R"({"children": [
-            {"name": "Checkpoints", "tag": "CheckpointsParent"}, {"name": "Stairs", "tag": "EndSequenceStairs"},
+            {"name": "Checkpoints", "tag": "CheckpointsParent", "components": {"CheckpointsRegistry": {}}},
+            {"name": "Stairs", "tag": "EndSequenceStairs", "components": {
+                "EndSequenceStairs.Generator": {"_count": 0}, "EndSequenceStairs.ColorsUpdater": {}}},
             {"name": "Camera", "tag": "MainCamera", "components": {"Camera": {}}}]})");
         AddAsset("scenes/Bare.scene.json", R"({"children": [{"name": "Sand"}]})");
         Configure("Levels.config.json", R"({"type": "LevelsConfig", "_firstRandomLevelNumber": 1, "_levels": [
@@ -41,6 +46,8 @@ TEST_F(LoadLevelStateTest, PreparesTheLevelInOrderAndWaitsForPlayOnce) {
     EXPECT_EQ(level.Name(), "Cove");
     EXPECT_EQ(props.Container, &level.Services());
     EXPECT_EQ(characters.Container, &level.Services());
+    ASSERT_TRUE(registry.CheckpointsRegistry());
+    EXPECT_EQ(registry.CheckpointsRegistry()->Self().Name(), "Checkpoints");
     ASSERT_TRUE(registry.EndSequenceStairs());
     EXPECT_EQ(registry.EndSequenceStairs()->Name(), "Stairs");
     EXPECT_EQ(Run().GameLoadingProgress->CurrentMessage, "Done");
