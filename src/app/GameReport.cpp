@@ -1,5 +1,9 @@
 #include "app/GameReport.h"
 
+#include "character/Character.h"
+#include "character/stilts/Stilt.h"
+#include "character/stilts/StiltsInfo.h"
+#include "core/registry/IGameRegistry.h"
 #include "core/save/PersistentProgressService.h"
 #include "core/states/IGameStateMachine.h"
 #include "engine/platform/Report.h"
@@ -7,7 +11,8 @@
 
 namespace CodeBase {
 
-void GameReport::Construct(IGameStateMachine& gameStateMachine, IPersistentProgressService& persistentProgressService) {
+void GameReport::Construct(IGameStateMachine& gameStateMachine, IPersistentProgressService& persistentProgressService,
+                           IGameRegistry& gameRegistry) {
     Engine::Report* report = Engine::World::Current().Services().TryResolve<Engine::Report>();
     if (!report) return;
     report->Add(*this, "state", [&gameStateMachine]() -> Engine::ReportValue {
@@ -25,6 +30,29 @@ void GameReport::Construct(IGameStateMachine& gameStateMachine, IPersistentProgr
     report->Add(*this, "diamonds", balance(&PlayerProgress::Diamonds));
     report->Add(*this, "gold", balance(&PlayerProgress::GoldNew));
     report->Add(*this, "stars", balance(&PlayerProgress::Stars));
+
+    // Null while the level has no player.
+    const auto player = [&gameRegistry](auto read) {
+        return [&gameRegistry, read]() -> Engine::ReportValue {
+            const Engine::Ref<Character> character = gameRegistry.MainCharacter();
+            if (!character) return {};
+            return read(*character);
+        };
+    };
+    report->Add(*this, "frontFootX", player([](const Character& character) -> Engine::ReportValue {
+        return double{character.GetFurthestTarget().Position().x};
+    }));
+    const auto parts = [](Stilt* (StiltsInfo::*stilt)() const) {
+        return [stilt](const Character& character) -> Engine::ReportValue {
+            const Stilt* found = (character.StiltsInfo().*stilt)();
+            if (!found) return {};
+            return std::int64_t{found->PartsCount()};
+        };
+    };
+    report->Add(*this, "partsLeft", player(parts(&StiltsInfo::StiltL)));
+    report->Add(*this, "partsRight", player(parts(&StiltsInfo::StiltR)));
+    report->Add(*this, "dead",
+                player([](const Character& character) -> Engine::ReportValue { return character.IsDead(); }));
 }
 
 }  // namespace CodeBase

@@ -5,15 +5,18 @@
 
 namespace CodeBase {
 
+class IGameRegistry;
 class IGameStateMachine;
 class IPersistentProgressService;
 
-/// Tells scripted play where the game is: the state, the level and the balances; the UI tells the open windows.
+/// Tells scripted play where the game is: the state, the level, the balances and the player's feet and parts; the
+/// UI tells the open windows.
 class GameReport final : public Engine::Component {
 public:
     static void Describe(Engine::Fields<GameReport>&) {}
 
-    void Construct(IGameStateMachine& gameStateMachine, IPersistentProgressService& persistentProgressService);
+    void Construct(IGameStateMachine& gameStateMachine, IPersistentProgressService& persistentProgressService,
+                   IGameRegistry& gameRegistry);
 };
 
 }  // namespace CodeBase

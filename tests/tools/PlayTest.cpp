@@ -108,7 +108,9 @@ TEST_F(PlayDriver, WaitsInWholeFramesAndReportsOneLine) {
     const std::string text = output.str();
     EXPECT_EQ(std::ranges::count(text, '\n'), 1);
     EXPECT_THAT(text, testing::StartsWith(R"({"state":"PlayingState","level":1,"windows":["HUD"],"gems":0,)"));
-    EXPECT_THAT(text, testing::HasSubstr(R"("dead":null,"objects":)"));
+    // A second of game time is enough for the first level to stand the player on its first checkpoint.
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr(R"("frontFootX":null)")));
+    EXPECT_THAT(text, testing::HasSubstr(R"("dead":false,"objects":)"));
     EXPECT_THAT(text, testing::EndsWith("}\n"));
 }
 
