@@ -102,26 +102,15 @@ void StiltsTargetsCoreMovementWorld::MoveTargetR(Vec3 targetPosition) {
 }
 
 void StiltsTargetsCoreMovementWorld::MoveTargetLAndR(Vec3 targetPositionL, Vec3 targetPositionR, bool nowBody) {
-    Vector2d body;
-    Vector2d speculatedL;
-    Vector2d speculatedR;
-    if (Solve(targetPositionL, targetPositionR, body, speculatedL, speculatedR)) {
-        Place(targetPositionL, targetPositionR, body, nowBody);
-        return;
-    }
-    const Vector2d correctedL = speculatedL;
-    const Vector2d correctedR = speculatedR;
-    if (_stiltsEqualizer) {
-        if (_stiltsEqualizer->EqualizeStiltDownL2(targetPositionL, Vec3(correctedL))) return;
-        if (_stiltsEqualizer->EqualizeStickingStilts(targetPositionL, Vec3(correctedL), targetPositionR,
-                                                     Vec3(correctedR)))
-            return;
-    }
-    if (!Solve(correctedL, targetPositionR, body, speculatedL, speculatedR)) return;
-    Place(correctedL, targetPositionR, body, nowBody);
+    MoveBothTargets(eSide::Left, targetPositionL, targetPositionR, nowBody);
 }
 
 void StiltsTargetsCoreMovementWorld::MoveTargetRAndL(Vec3 targetPositionL, Vec3 targetPositionR, bool nowBody) {
+    MoveBothTargets(eSide::Right, targetPositionL, targetPositionR, nowBody);
+}
+
+void StiltsTargetsCoreMovementWorld::MoveBothTargets(eSide corrected, Vec3 targetPositionL, Vec3 targetPositionR,
+                                                     bool nowBody) {
     Vector2d body;
     Vector2d speculatedL;
     Vector2d speculatedR;
@@ -131,14 +120,18 @@ void StiltsTargetsCoreMovementWorld::MoveTargetRAndL(Vec3 targetPositionL, Vec3 
     }
     const Vector2d correctedL = speculatedL;
     const Vector2d correctedR = speculatedR;
+    const bool isLeft = corrected == eSide::Left;
     if (_stiltsEqualizer) {
-        if (_stiltsEqualizer->EqualizeStiltDownR2(targetPositionR, Vec3(correctedR))) return;
-        if (_stiltsEqualizer->EqualizeStickingStilts(targetPositionL, Vec3(correctedL), targetPositionR,
-                                                     Vec3(correctedR)))
+        const bool isDown = isLeft ? _stiltsEqualizer->EqualizeStiltDownL2(targetPositionL, Vec3(correctedL))
+                                   : _stiltsEqualizer->EqualizeStiltDownR2(targetPositionR, Vec3(correctedR));
+        if (isDown || _stiltsEqualizer->EqualizeStickingStilts(targetPositionL, Vec3(correctedL), targetPositionR,
+                                                               Vec3(correctedR)))
             return;
     }
-    if (!Solve(targetPositionL, correctedR, body, speculatedL, speculatedR)) return;
-    Place(targetPositionL, correctedR, body, nowBody);
+    const Vector2d l = isLeft ? correctedL : Vector2d(targetPositionL);
+    const Vector2d r = isLeft ? Vector2d(targetPositionR) : correctedR;
+    if (!Solve(l, r, body, speculatedL, speculatedR)) return;
+    Place(l, r, body, nowBody);
 }
 
 }  // namespace CodeBase

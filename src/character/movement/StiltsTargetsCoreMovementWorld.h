@@ -48,6 +48,8 @@ private:
     double PartsLengthR() const;
     bool Solve(Vector2d l, Vector2d r, Vector2d& body, Vector2d& speculatedL, Vector2d& speculatedR);
     void Place(Vector2d l, Vector2d r, Vector2d body, bool nowBody);
+    /// Both feet where the body can stand between them; else the `corrected` foot is pulled back to where it can.
+    void MoveBothTargets(eSide corrected, Vec3 targetPositionL, Vec3 targetPositionR, bool nowBody);
 
     Ref<Object> _targetL;
     Ref<Object> _targetR;
