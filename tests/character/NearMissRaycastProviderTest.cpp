@@ -1,5 +1,6 @@
 #include "character/CharacterFixture.h"
 #include "character/raycasts/INearMissRaycastProvider.h"
+#include "character/raycasts/PhysicsRaycastProvider.h"
 
 namespace CodeBase::Testing {
 namespace {
@@ -54,6 +55,24 @@ TEST_F(NearMissRaycastProviderTest, GoodGroundOnBothSidesAtOneDistanceTakesTheFo
     EXPECT_EQ(between.Result, eRaycastResult::NearMiss);
     EXPECT_TRUE(Hits(between, ahead));
     EXPECT_FALSE(Hits(between, behind));
+}
+
+TEST_F(NearMissRaycastProviderTest, AThrowLandsWhereItsArcFirstMeetsGround) {
+    auto& provider = Spawn(R"({"components": {"PhysicsRaycastProvider": {
+        "_raycastMask": ["Ground", "GroundFail"], "_correctLayer": ["Ground"] }}})")
+                         .Get<PhysicsRaycastProvider>();
+    Engine::Object& near = Ground(1, 3);
+    Engine::Object& far = Ground(3, 12, 0.5f, "GroundFail");
+    // A low, slow throw comes down on the near ground; a fast one flies past it onto the failing ground.
+    const RaycastResult slow = provider.RaycastProjectile({0, 2, 0}, 2, 30);
+    EXPECT_EQ(slow.Result, eRaycastResult::HitSuccess);
+    EXPECT_TRUE(Hits(slow, near));
+    EXPECT_NEAR(slow.Hit.y, 0.5f, 0.005f);
+    const RaycastResult fast = provider.RaycastProjectile({0, 2, 0}, 7, 45);
+    EXPECT_EQ(fast.Result, eRaycastResult::HitFailure);
+    EXPECT_TRUE(Hits(fast, far));
+    // Straight up and away from everything it never comes down on anything.
+    EXPECT_EQ(provider.RaycastProjectile({-50, 2, 0}, 5, 135).Result, eRaycastResult::HitNothing);
 }
 
 }  // namespace

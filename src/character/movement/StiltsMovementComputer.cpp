@@ -23,17 +23,6 @@ constexpr double VerticalTolerance = 0.002;
 constexpr double ProbeHalfHeight = 5;
 constexpr Vector2d NoMove{9999, 9999};
 
-bool IsPointHigherThanAB(Vector2d a, Vector2d b, Vector2d point, bool isVertical) {
-    if (isVertical) return point.y >= std::min(a.y, b.y) - Tolerance;
-    // Seen from the foot behind, above is to the left of the line.
-    return G::IsLeftPointToLine(a, b, point, a.x < b.x);
-}
-
-bool IsPointBetweenAAndB(Vector2d a, Vector2d b, Vector2d point) {
-    if (std::abs(point.x - a.x) <= Tolerance || std::abs(point.x - b.x) <= Tolerance) return true;
-    return point.x > std::min(a.x, b.x) && point.x < std::max(a.x, b.x);
-}
-
 bool IsNear(const std::vector<Vector2d>& points, Vector2d point) {
     return std::ranges::any_of(points, [point](Vector2d kept) {
         return std::abs(kept.x - point.x) <= Tolerance && std::abs(kept.y - point.y) <= Tolerance;
@@ -45,6 +34,35 @@ Vector2d MoveOnto(Vector2d centre, double radius, Vector2d from) {
 }
 
 }  // namespace
+
+bool StiltsMovementComputer::IsPointHigherThanAB(Vector2d a, Vector2d b, Vector2d point, bool isVertical) {
+    if (isVertical) return point.y >= std::min(a.y, b.y) - Tolerance;
+    // Seen from the foot behind, above is to the left of the line.
+    return G::IsLeftPointToLine(a, b, point, a.x < b.x);
+}
+
+bool StiltsMovementComputer::IsPointHigherThanAB(Vec2 a, Vec2 b, Vec2 point, bool isVertical) {
+    return IsPointHigherThanAB(Vector2d{a.x, a.y}, Vector2d{b.x, b.y}, Vector2d{point.x, point.y}, isVertical);
+}
+
+bool StiltsMovementComputer::IsPointBetweenAAndB(Vector2d a, Vector2d b, Vector2d point) {
+    if (std::abs(point.x - a.x) <= Tolerance || std::abs(point.x - b.x) <= Tolerance) return true;
+    return point.x > std::min(a.x, b.x) && point.x < std::max(a.x, b.x);
+}
+
+bool StiltsMovementComputer::IsPointBetweenAAndB(Vec2 a, Vec2 b, Vec2 point) {
+    return IsPointBetweenAAndB(Vector2d{a.x, a.y}, Vector2d{b.x, b.y}, Vector2d{point.x, point.y});
+}
+
+bool StiltsMovementComputer::IsPointBetweenAyAndBy(Vector2d a, Vector2d b, Vector2d point) {
+    return point.y >= std::min(a.y, b.y) && point.y <= std::max(a.y, b.y);
+}
+
+bool StiltsMovementComputer::IsPointBetweenAyAndBy(Vec2 a, Vec2 b, Vec2 point) {
+    return point.y >= std::min(a.y, b.y) && point.y <= std::max(a.y, b.y);
+}
+
+bool StiltsMovementComputer::ComparisonVector2dY(Vector2d a, Vector2d b) { return a.y < b.y; }
 
 void StiltsMovementComputer::Validate(const Engine::JsonReader& source) const {
     source.Require(_minInitialRadius > 0 && _minInitialRadius <= _maxInitialRadius, "_minInitialRadius",

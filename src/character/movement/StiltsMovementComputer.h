@@ -34,6 +34,18 @@ public:
     /// A half-length left stilt reaches half a unit less; run again whenever the stilts are replaced.
     void CacheLengthBasedRadius();
 
+    /// Above the line through both feet; with the feet one above the other, at or above the lower.
+    static bool IsPointHigherThanAB(Vector2d a, Vector2d b, Vector2d point, bool isVertical);
+    static bool IsPointHigherThanAB(Vec2 a, Vec2 b, Vec2 point, bool isVertical);
+    /// Between the feet in x, either end included within the solve's tolerance.
+    static bool IsPointBetweenAAndB(Vector2d a, Vector2d b, Vector2d point);
+    static bool IsPointBetweenAAndB(Vec2 a, Vec2 b, Vec2 point);
+    /// Between the feet in y, both ends included.
+    static bool IsPointBetweenAyAndBy(Vector2d a, Vector2d b, Vector2d point);
+    static bool IsPointBetweenAyAndBy(Vec2 a, Vec2 b, Vec2 point);
+    /// Orders points from the lowest.
+    static bool ComparisonVector2dY(Vector2d a, Vector2d b);
+
 private:
     void WhenCreated() override;
     /// It must hear of new stilts before the length updaters, which move the feet by the new reach.

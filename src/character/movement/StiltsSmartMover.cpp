@@ -56,13 +56,18 @@ void StiltsSmartMover::MoveTarget(eSide side, TargetMovementInfoPtr data, bool i
     if (data->IsLeading) _leadingTarget = side;
     if (side == eSide::Left || side == eSide::Both) Replace(_movementInfoL, data);
     if (side == eSide::Right || side == eSide::Both) Replace(_movementInfoR, data);
-    if (side != eSide::None) _stuckCheckCache.clear();
+    if (side != eSide::None) _stuckCheckCache.Clear();
     if (instant) MoveImpl();
 }
 
+eUpgrades StiltsSmartMover::GetSpeedUpgradeID() const { return SpeedUpgrade(*_gameStateMachine); }
+
+Color StiltsSmartMover::GetDebugColor(eSide side) {
+    return side == eSide::Left ? Color{0, 0, 1, 1} : Color{1, 0, 1, 1};
+}
+
 float StiltsSmartMover::GetCurrentSpeed() const {
-    const ReactiveInt* level =
-        _persistentProgressService->PlayerProgress().Upgrades.GetLevel(SpeedUpgrade(*_gameStateMachine));
+    const ReactiveInt* level = _persistentProgressService->PlayerProgress().Upgrades.GetLevel(GetSpeedUpgradeID());
     const float value = _speedUpgradeConfig ? _speedUpgradeConfig->GetValue(level ? level->Value() : 1) : 0.0f;
     return value * _speedMultiplier;
 }
@@ -130,8 +135,7 @@ bool StiltsSmartMover::CalculateMovement(eSide side, const TargetMovementInfoPtr
 
 bool StiltsSmartMover::IsStuck(eSide side, Vec3 position) {
     const long frame = Time().FrameCount();
-    const auto [entry, isNew] = _stuckCheckCache.try_emplace(side, PerSideCache{frame, position});
-    PerSideCache& cache = entry->second;
+    StuckCache::PerSideCache& cache = _stuckCheckCache.GetOrAdd(side, frame, position);
     if (glm::distance(position, cache.Position) <= _stuckThreshold) {
         return _stuckSecondsDelay * FramesPerStuckSecond < static_cast<float>(frame - cache.Frame);
     }

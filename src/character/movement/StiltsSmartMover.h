@@ -5,6 +5,7 @@
 
 #include "character/movement/TargetMovementInfo.h"
 #include "common/Side.h"
+#include "core/Upgrades.h"
 
 namespace CodeBase {
 
@@ -35,13 +36,31 @@ public:
     /// The speed upgrade's value, in units a second, times the multiplier.
     float GetCurrentSpeed() const;
     eSide LeadingTarget() const { return _leadingTarget; }
+    /// The upgrade that sets the speed: the sprint's own in sprint mode.
+    eUpgrades GetSpeedUpgradeID() const;
+    /// What a debug drawing of a foot's order is coloured.
+    static Color GetDebugColor(eSide side);
 
-private:
-    struct PerSideCache {
-        long Frame = 0;
-        Vec3 Position{0};
+    /// Where each foot was when it last made progress, and on which frame.
+    class StuckCache {
+    public:
+        struct PerSideCache {
+            long Frame = 0;
+            Vec3 Position{0};
+        };
+
+        /// The entry of a foot, taken now at `position` when it has none.
+        PerSideCache& GetOrAdd(eSide side, long frame, Vec3 position) {
+            return _perSideCaches.try_emplace(side, PerSideCache{frame, position}).first->second;
+        }
+        void Reset(eSide side) { _perSideCaches.erase(side); }
+        void Clear() { _perSideCaches.clear(); }
+
+    private:
+        std::map<eSide, PerSideCache> _perSideCaches;
     };
 
+private:
     void WhenCreated() override;
     void EveryFrame() override { MoveImpl(); }
 
@@ -63,7 +82,7 @@ private:
     TargetMovementInfoPtr _movementInfoR;
     eSide _leadingTarget = eSide::Right;
     float _speedMultiplier = 1;
-    std::map<eSide, PerSideCache> _stuckCheckCache;
+    StuckCache _stuckCheckCache;
 };
 
 }  // namespace CodeBase

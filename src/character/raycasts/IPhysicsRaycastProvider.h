@@ -15,6 +15,9 @@ public:
     virtual RaycastResult RaycastDown(Vec3 from) = 0;
     virtual RaycastResult RaycastDown(Vec3 from, Engine::LayerMask customRaycastMask,
                                       Engine::LayerMask customCorrectLayer) = 0;
+    /// Along the path of something thrown from `from` at `initialSpeed` units a second and `angle` degrees, in the
+    /// x-y plane, for at most 9.9 seconds of flight.
+    virtual RaycastResult RaycastProjectile(Vec3 from, float initialSpeed, float angle) = 0;
 };
 
 }  // namespace CodeBase

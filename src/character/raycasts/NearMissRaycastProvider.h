@@ -29,6 +29,8 @@ public:
 
     /// Strictly nearer in the x-z plane.
     static bool IsACloserThanB(Vec3 anchor, Vec3 a, Vec3 b);
+    /// The nearer of the two in the x-z plane; `a` on a tie.
+    static Vec3 ClosestPointProjection(Vec3 anchor, Vec3 a, Vec3 b) { return IsACloserThanB(anchor, b, a) ? b : a; }
 
     Event<const RaycastResult&> OnNearMiss;
 

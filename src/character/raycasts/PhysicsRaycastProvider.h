@@ -21,6 +21,7 @@ public:
     RaycastResult RaycastDown(Vec3 from) override { return RaycastDown(from, _raycastMask, _correctLayer); }
     RaycastResult RaycastDown(Vec3 from, Engine::LayerMask customRaycastMask,
                               Engine::LayerMask customCorrectLayer) override;
+    RaycastResult RaycastProjectile(Vec3 from, float initialSpeed, float angle) override;
 
 private:
     Engine::LayerMask _raycastMask;
