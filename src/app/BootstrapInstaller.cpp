@@ -63,8 +63,10 @@ void BootstrapInstaller::BindServices(Engine::Container& container) {
     container.Bind<RuntimeProgressService, IRuntimeProgressService>();
     container.Bind<StandIns::AdsService, IAdsService>();
     container.Bind<StandIns::RateUsOpener, IRateUsOpener>();
-    BindUIServices(container);
+    BindUISystem(container);
 }
+
+void BootstrapInstaller::BindUISystem(Engine::Container& container) { BindUIServices(container); }
 
 void BootstrapInstaller::BindGameStateMachineService(Engine::Container& container) {
     container.Bind<GameSatesFactory, GameSatesFactory, IGameStatesFactory>();

@@ -18,6 +18,8 @@ public:
 private:
     void BindServices(Engine::Container& container);
     static void BindGameStateMachineService(Engine::Container& container);
+    /// The UI mediator, seen project-wide, over a sub-container of its own.
+    static void BindUISystem(Engine::Container& container);
     static void InitializeServiceLocator(Engine::Container& container);
 
     /// The first such component on this object or below it, as that very instance.

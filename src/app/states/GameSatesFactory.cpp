@@ -4,14 +4,14 @@ namespace CodeBase {
 
 std::vector<MadeState> GameSatesFactory::CreateStates() {
     std::vector<MadeState> states;
-    states.push_back(MadeState::Of<BootstrapGameState>(_bootstrap.Create()));
-    states.push_back(MadeState::Of<LoadLevelState>(_loadLevel.Create()));
-    states.push_back(MadeState::Of<WaitingToPlayState>(_waitingToPlay.Create()));
-    states.push_back(MadeState::Of<PlayingState>(_playing.Create()));
-    states.push_back(MadeState::Of<CompletedGameState>(_completed.Create()));
-    states.push_back(MadeState::Of<FailedGameState>(_failed.Create()));
-    states.push_back(MadeState::Of<ResetState>(_reset.Create()));
-    states.push_back(MadeState::Of<EndSequenceGameState>(_endSequence.Create()));
+    states.push_back(MadeState::Of<BootstrapGameState>(CreateBootstrapGameState()));
+    states.push_back(MadeState::Of<LoadLevelState>(CreateLoadMainLevelState()));
+    states.push_back(MadeState::Of<WaitingToPlayState>(CreateWaitingToPlayState()));
+    states.push_back(MadeState::Of<PlayingState>(CreatePlayingState()));
+    states.push_back(MadeState::Of<CompletedGameState>(CreateCompletedState()));
+    states.push_back(MadeState::Of<FailedGameState>(CreateFailedState()));
+    states.push_back(MadeState::Of<ResetState>(CreateResetState()));
+    states.push_back(MadeState::Of<EndSequenceGameState>(CreateEndSequenceState()));
     return states;
 }
 

@@ -28,6 +28,15 @@ public:
 
     std::vector<MadeState> CreateStates() override;
 
+    std::unique_ptr<BootstrapGameState> CreateBootstrapGameState() { return _bootstrap.Create(); }
+    std::unique_ptr<LoadLevelState> CreateLoadMainLevelState() { return _loadLevel.Create(); }
+    std::unique_ptr<WaitingToPlayState> CreateWaitingToPlayState() { return _waitingToPlay.Create(); }
+    std::unique_ptr<PlayingState> CreatePlayingState() { return _playing.Create(); }
+    std::unique_ptr<CompletedGameState> CreateCompletedState() { return _completed.Create(); }
+    std::unique_ptr<FailedGameState> CreateFailedState() { return _failed.Create(); }
+    std::unique_ptr<ResetState> CreateResetState() { return _reset.Create(); }
+    std::unique_ptr<EndSequenceGameState> CreateEndSequenceState() { return _endSequence.Create(); }
+
 private:
     Engine::Factory<BootstrapGameState>& _bootstrap;
     Engine::Factory<LoadLevelState>& _loadLevel;

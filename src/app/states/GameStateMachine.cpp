@@ -8,12 +8,17 @@
 namespace CodeBase {
 
 void GameStateMachine::EnterState(Engine::TypeKey state) {
+    MadeState& next = ChangeState(state);
+    Engine::Log::Info("GSM State enter: {}", next.Type.Name());
+    next.State->Enter();
+}
+
+MadeState& GameStateMachine::ChangeState(Engine::TypeKey state) {
     if (_activeState) _activeState->State->Exit();
     MadeState& next = GetState(state);
     _activeState = &next;
     OnEnter(*next.State);
-    Engine::Log::Info("GSM State enter: {}", next.Type.Name());
-    next.State->Enter();
+    return next;
 }
 
 Engine::TypeKey GameStateMachine::ActiveStateType() const {

@@ -40,6 +40,8 @@ protected:
     bool IsActiveKindOf(Engine::TypeKey state) const override;
 
 private:
+    /// Exits the active state, makes `state` active and tells the listeners; its entry is the caller's.
+    MadeState& ChangeState(Engine::TypeKey state);
     MadeState& GetState(Engine::TypeKey state);
 
     IGameStatesFactory& _gameSatesFactory;
