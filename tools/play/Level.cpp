@@ -20,14 +20,23 @@ bool CanBePlayed(const CodeBase::IGameStateMachine& machine) {
     return machine.IsActiveExactly<CodeBase::WaitingToPlayState>() || machine.IsActiveExactly<CodeBase::PlayingState>();
 }
 
-/// Leaves the current state first, so that its exit (a completed level's advance) cannot undo the choice.
+/// Waits for the boot and any load to end, then leaves the current state, so that its exit (a completed level's
+/// advance) cannot undo the choice.
 void Level(Driver& driver, const Arguments& arguments) {
     arguments.ExpectCount(1, 1);
     const int level = static_cast<int>(arguments.Number(0, 1, 10000));
     Engine::Container& services = driver.Game().GameWorld().AllScenes().ProjectServices();
     auto& machine = services.Resolve<CodeBase::IGameStateMachine>();
     auto& progress = services.Resolve<CodeBase::IPersistentProgressService>();
-    if (!progress.HasRecords()) throw Engine::Error("the game has not booted yet");
+    // A level switched to while the boot or a load is still under way would be torn down half built.
+    const auto isLoading = [&machine] {
+        return machine.IsActiveExactly<CodeBase::BootstrapGameState>() ||
+               machine.IsActiveExactly<CodeBase::LoadLevelState>();
+    };
+    if (!driver.WaitUntil([&] { return progress.HasRecords() && !isLoading(); }, LoadLimit)) {
+        throw Engine::Error("the game was still loading after {} s (state is {})", LoadLimit,
+                            machine.ActiveStateName());
+    }
     const Engine::Tracked owner;
     machine.OnEnter.Add(&owner, [&progress, level] {
         progress.PlayerProgress().CurrentLevelNumber.SetValue(level);

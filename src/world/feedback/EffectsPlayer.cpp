@@ -61,6 +61,8 @@ Engine::Task<> EffectsPlayer::Warmup() {
 }
 
 const EffectConfig& EffectsPlayer::GetConfig(eEffects id) const {
+    if (!_config)
+        throw Engine::Error("The effect {} was asked for before the effects were prepared", Engine::NameOf(id));
     const std::vector<EffectConfig>& entries = _config->AllConfigs();
     const auto found = std::ranges::find(entries, id, &EffectConfig::ID);
     if (found == entries.end()) throw Engine::Error("There is no effect {} in EffectsConfig", Engine::NameOf(id));
