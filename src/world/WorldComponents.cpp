@@ -21,6 +21,8 @@
 #include "world/stairs/Stair.h"
 #include "world/stephelper/StepHelper.h"
 #include "world/stephelper/StepHelperSizeUpdater.h"
+#include "world/tutorials/TutorialLevels.h"
+#include "world/tutorials/UILevel1Window.h"
 
 namespace CodeBase {
 
@@ -35,6 +37,7 @@ void RegisterWorldComponents(Engine::ComponentTypes& types) {
     types.AddAs<EndSequenceStairs::ColorsUpdater>("EndSequenceStairs.ColorsUpdater");
     types.Add<Stair, CameraRigSetup, FOVUpdater, StepHelper, StepHelperSizeUpdater, HighlightRenderer, HighlightOutline,
               BlinkRenderers>();
+    types.Add<TutorialLevel1, TutorialLevel2, TutorialLevel3, UILevel1Window>();
 }
 
 }  // namespace CodeBase

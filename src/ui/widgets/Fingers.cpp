@@ -11,7 +11,8 @@ void UIFingerTap::Describe(Fields<UIFingerTap>& fields) {
     fields("_playOnStart", &UIFingerTap::_playOnStart)("_tapScale", &UIFingerTap::_tapScale)(
         "_normalScale", &UIFingerTap::_normalScale)("_tapTime", &UIFingerTap::_tapTime)(
         "_holdTime", &UIFingerTap::_holdTime)("_outTime", &UIFingerTap::_outTime)("_interval", &UIFingerTap::_interval)(
-        "_rotateOnHold", &UIFingerTap::_rotateOnHold)("_rotateAmount", &UIFingerTap::_rotateAmount);
+        "_rotateOnHold", &UIFingerTap::_rotateOnHold)("_rotateAmount", &UIFingerTap::_rotateAmount)(
+        "_unscaledTime", &UIFingerTap::_unscaledTime);
 }
 
 void UIFingerTap::WhenCreated() {
@@ -49,6 +50,7 @@ Tween UIFingerTap::Cycle(bool withHold) {
     return cycle.Append(tweens.Scale(self, _normalScale, _outTime).SetEase(Ease::OutSine))
         .AppendInterval(_interval)
         .SetLoops(Tween::Forever)
+        .SetUnscaled(_unscaledTime)
         .SetId(self);
 }
 
@@ -81,6 +83,7 @@ void UIFingerTap::Stop() {
         .Append(tweens.Scale(self, _normalScale, _outTime).SetEase(Ease::OutSine))
         .Join(tweens.Property(icon, &Engine::Image::Alpha, &Engine::Image::SetAlpha, 0.0f, _outTime)
                   .SetEase(Ease::InSine))
+        .SetUnscaled(_unscaledTime)
         .SetId(self);
 }
 

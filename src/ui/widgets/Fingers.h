@@ -37,6 +37,8 @@ private:
     float _interval = 0.2f;  ///< Seconds between taps.
     bool _rotateOnHold = false;
     float _rotateAmount = 10;  ///< Degrees each way about z.
+    /// Taps on real time, so that the hand still moves while the game is paused.
+    bool _unscaledTime = false;
     Ref<Engine::Image> _icon;
     Quat _initialRotation{1, 0, 0, 0};
 };

@@ -19,6 +19,7 @@ void UIShowHide::Show(bool now) {
     Tweens()
         .To([&group] { return group.Alpha; }, [&group](float alpha) { group.Alpha = alpha; }, 1.0f, _showDuration)
         .SetTarget(group)
+        .SetUnscaled(_unscaledTime)
         .OnComplete([&group] { group.BlocksPointers = true; });
 }
 
@@ -31,7 +32,8 @@ void UIShowHide::Hide(bool now) {
     group.BlocksPointers = false;
     Tweens()
         .To([&group] { return group.Alpha; }, [&group](float alpha) { group.Alpha = alpha; }, 0.0f, _hideDuration)
-        .SetTarget(group);
+        .SetTarget(group)
+        .SetUnscaled(_unscaledTime);
 }
 
 void UIShowHide::ShowNow() {

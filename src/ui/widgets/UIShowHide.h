@@ -11,7 +11,8 @@ class UIShowHide final : public Component {
 public:
     static void Describe(Fields<UIShowHide>& fields) {
         fields("_showOnStart", &UIShowHide::_showOnStart)("_hideOnStart", &UIShowHide::_hideOnStart)(
-            "_showDuration", &UIShowHide::_showDuration)("_hideDuration", &UIShowHide::_hideDuration);
+            "_showDuration", &UIShowHide::_showDuration)("_hideDuration", &UIShowHide::_hideDuration)(
+            "_unscaledTime", &UIShowHide::_unscaledTime);
     }
 
     /// Nothing while shown, even with `now`.
@@ -32,6 +33,8 @@ private:
     bool _hideOnStart = false;
     float _showDuration = 0.2f;  ///< Seconds.
     float _hideDuration = 0.15f;
+    /// Fades on real time, for a panel that must appear while the game is paused.
+    bool _unscaledTime = false;
     Ref<Engine::CanvasGroup> _canvasGroup;
     bool _isShown = false;
 };
