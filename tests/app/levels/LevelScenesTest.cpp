@@ -5,6 +5,8 @@
 #include <variant>
 
 #include "app/AppComponents.h"
+#include "core/input/IInputService.h"
+#include "core/registry/IGameRegistry.h"
 #include "core/assets/AssetsProvider.h"
 #include "core/configs/ConfigsService.h"
 #include "core/configs/LevelsConfig.h"
@@ -16,6 +18,8 @@
 #include "world/LevelFixture.h"
 #include "world/checkpoints/Checkpoint.h"
 #include "world/checkpoints/CheckpointsRegistry.h"
+#include "world/feedback/FakeUIMediator.h"
+#include "world/tutorials/TutorialLevels.h"
 
 namespace CodeBase {
 namespace {
@@ -42,9 +46,33 @@ struct Span {
     float Top = -Engine::Infinity;
 };
 
+/// No pointer at all: the levels' tutorials only read it.
+class NoInput final : public IInputService {
+public:
+    Engine::Vec3 PointerPosition() const override { return {}; }
+    Engine::Vec2 PointerDelta() const override { return {}; }
+    bool IsPointerOverUI() override { return false; }
+    bool PointerDownPerformed() const override { return false; }
+    bool PointerPressed() const override { return false; }
+    bool PointerUpPerformed() const override { return false; }
+    CodeBase::MainActions MainActions() override { throw Engine::Error("no actions"); }
+    bool IsPointerMoved() const override { return false; }
+    bool PointerClickPerformed() const override { return false; }
+    Engine::Vec2 JoystickGetAxis() const override { return {}; }
+    eControlScheme CurrentControlScheme() const override { return eControlScheme::Pointers; }
+    CodeBase::UIActions UIActions() override { throw Engine::Error("no actions"); }
+};
+
 class LevelScenesTest : public Testing::LevelTest {
 protected:
-    LevelScenesTest() { RegisterAppComponents(world.Types()); }
+    LevelScenesTest() {
+        RegisterAppComponents(world.Types());
+        // What a level's tutorial is given; with no player registered it waits.
+        Engine::Container& services = world.AllScenes().ProjectServices();
+        services.BindInstance<IGameRegistry>(registry);
+        services.BindInstance<IUIMediator>(ui);
+        services.BindInstance<IInputService>(input);
+    }
 
     std::vector<std::string> Levels() {
         ConfigsService records(provider);
@@ -74,7 +102,20 @@ protected:
         return spans;
     }
 
+    /// Loads the level; null unless it holds exactly one `T`.
+    template <class T>
+    T* OnlyOne(const std::string& level) {
+        world.AllScenes().LoadNow(level);
+        Step();
+        const std::vector<T*> found = world.AllScenes().FindAll<T>();
+        return found.size() == 1 ? found.front() : nullptr;
+    }
+
     AssetsProvider provider;
+    GameRegistry registry;
+    Engine::Object& windows = NewObject("Windows");
+    Testing::FakeUIMediator ui{windows};
+    NoInput input;
     Engine::Physics& physics = world.Services().Resolve<Engine::Physics>();
 };
 
@@ -141,6 +182,30 @@ TEST_F(LevelScenesTest, EveryGapCanBeCrossedInOneStrideAndHasWaterCloseBelow) {
             EXPECT_LE(std::min(before.Top, after.Top) - span.Top, DeepestFall) << where;
         }
     }
+}
+
+TEST_F(LevelScenesTest, TheFirstThreeLevelsTeachTheStepWithTheirMarksOnTheGroundInCourseOrder) {
+    const std::vector<std::string> levels = Levels();
+    ASSERT_GE(levels.size(), 3u);
+    const auto expectTutorial = [this](const std::string& level, auto* tutorial, int marks) {
+        ASSERT_NE(tutorial, nullptr) << level << " has no tutorial of its own";
+        float previous = -Engine::Infinity;
+        for (int i = 1; i <= marks; ++i) {
+            const Engine::Object* mark = tutorial->Self().FindObject(fmt::format("Anchor{}", i));
+            ASSERT_NE(mark, nullptr) << level << ": mark " << i;
+            const Vec3 at = mark->Position();
+            EXPECT_GT(at.x, previous) << level << ": mark " << i;
+            previous = at.x;
+            const auto below = Spans(at.x, at.x + Sample / 2);
+            ASSERT_TRUE(std::holds_alternative<std::vector<Span>>(below)) << level << ": mark " << i;
+            const Span& ground = std::get<std::vector<Span>>(below).front();
+            EXPECT_FALSE(ground.Fails) << level << ": mark " << i << " lies over a gap";
+            EXPECT_NEAR(ground.Top, at.y, 0.05f) << level << ": mark " << i << " floats or sinks";
+        }
+    };
+    expectTutorial(levels[0], OnlyOne<TutorialLevel1>(levels[0]), 0);
+    expectTutorial(levels[1], OnlyOne<TutorialLevel2>(levels[1]), 2);
+    expectTutorial(levels[2], OnlyOne<TutorialLevel3>(levels[2]), 2);
 }
 
 }  // namespace
