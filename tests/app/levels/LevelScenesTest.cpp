@@ -5,11 +5,11 @@
 #include <variant>
 
 #include "app/AppComponents.h"
-#include "core/input/IInputService.h"
-#include "core/registry/IGameRegistry.h"
 #include "core/assets/AssetsProvider.h"
 #include "core/configs/ConfigsService.h"
 #include "core/configs/LevelsConfig.h"
+#include "core/input/IInputService.h"
+#include "core/registry/IGameRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Layer.h"
