@@ -16,6 +16,7 @@ class CameraRigSetup;
 class FlagAnimations;
 class Stilt;
 class StepHelper;
+class WorldTutorialFinger;
 
 /// A new left and right stilt of one skin, told apart by their detectors' custom tags 1 and 2, both without a parent.
 struct StiltsPair {
@@ -33,6 +34,7 @@ public:
     virtual void Cleanup() = 0;
     /// The level scene's container, which injects what the factory makes; every creator fails without one.
     virtual void SetContainer(Engine::Container& container) = 0;
+    virtual Engine::Task<Engine::Ref<WorldTutorialFinger>> CreteTutorialFinger() = 0;
     virtual Engine::Task<Engine::Ref<CameraRigSetup>> CreteCameraRigSetup() = 0;
     virtual Engine::Task<Engine::Ref<StepHelper>> CreteStepHelper() = 0;
     virtual Engine::Task<Engine::Ref<FlagAnimations>> CreateFlag(Engine::Vec3 at) = 0;

@@ -22,7 +22,9 @@
 #include "world/stephelper/StepHelper.h"
 #include "world/stephelper/StepHelperSizeUpdater.h"
 #include "world/tutorials/TutorialLevels.h"
+#include "world/tutorials/UIFingerFollowPoiner.h"
 #include "world/tutorials/UILevel1Window.h"
+#include "world/tutorials/WorldTutorialFingers.h"
 
 namespace CodeBase {
 
@@ -37,7 +39,8 @@ void RegisterWorldComponents(Engine::ComponentTypes& types) {
     types.AddAs<EndSequenceStairs::ColorsUpdater>("EndSequenceStairs.ColorsUpdater");
     types.Add<Stair, CameraRigSetup, FOVUpdater, StepHelper, StepHelperSizeUpdater, HighlightRenderer, HighlightOutline,
               BlinkRenderers>();
-    types.Add<TutorialLevel1, TutorialLevel2, TutorialLevel3, UILevel1Window>();
+    types.Add<TutorialLevel1, TutorialLevel2, TutorialLevel3, UILevel1Window, UIFingerFollowPoiner>();
+    types.Add<WorldTutorialFinger, WorldTutorialFingerDrag, WorldTutorialFingerTap>();
 }
 
 }  // namespace CodeBase

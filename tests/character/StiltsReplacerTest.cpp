@@ -17,6 +17,7 @@ class HeldFactory final : public Engine::Tracked, public IGameFactory {
 public:
     void Cleanup() override {}
     void SetContainer(Engine::Container&) override {}
+    Task<Ref<WorldTutorialFinger>> CreteTutorialFinger() override { return Refused<Ref<WorldTutorialFinger>>(); }
     Task<Ref<CameraRigSetup>> CreteCameraRigSetup() override { return Refused<Ref<CameraRigSetup>>(); }
     Task<Ref<StepHelper>> CreteStepHelper() override { return Refused<Ref<StepHelper>>(); }
     Task<Ref<FlagAnimations>> CreateFlag(Engine::Vec3) override { return Refused<Ref<FlagAnimations>>(); }

@@ -10,6 +10,7 @@
 #include "world/camera/CameraRigSetup.h"
 #include "world/checkpoints/FlagAnimations.h"
 #include "world/stephelper/StepHelper.h"
+#include "world/tutorials/WorldTutorialFingers.h"
 
 namespace CodeBase {
 
@@ -19,6 +20,7 @@ constexpr const char* StiltPartsPickupGroupAddress = "StiltPartsPickupGroup";
 constexpr const char* CameraRigSetupAddress = "CMSetup";
 constexpr const char* StepHelperAddress = "StepHelper";
 constexpr const char* FlagAddress = "Flag";
+constexpr const char* TutorialFingerAddress = "TutorialFinger";
 
 }  // namespace
 
@@ -26,6 +28,12 @@ GameFactory::GameFactory(IAssetsProvider& assetsProvider, IConfigsService& confi
     : _assetsProvider(assetsProvider), _configsService(configsService) {}
 
 void GameFactory::Cleanup() { _assetsProvider.ReleaseAll(); }
+
+Engine::Task<Engine::Ref<WorldTutorialFinger>> GameFactory::CreteTutorialFinger() {
+    const std::shared_ptr<Engine::Template> source =
+        co_await _assetsProvider.Load<Engine::Template>(std::string(TutorialFingerAddress));
+    co_return Engine::Ref<WorldTutorialFinger>(&InstantiateInLevel(*source).Get<WorldTutorialFinger>());
+}
 
 Engine::Task<Engine::Ref<CameraRigSetup>> GameFactory::CreteCameraRigSetup() {
     const std::shared_ptr<Engine::Template> source =

@@ -18,6 +18,7 @@ public:
 
     void Cleanup() override;
     void SetContainer(Engine::Container& container) override { _diContainer = &container; }
+    Engine::Task<Engine::Ref<WorldTutorialFinger>> CreteTutorialFinger() override;
     Engine::Task<Engine::Ref<CameraRigSetup>> CreteCameraRigSetup() override;
     Engine::Task<Engine::Ref<StepHelper>> CreteStepHelper() override;
     Engine::Task<Engine::Ref<FlagAnimations>> CreateFlag(Engine::Vec3 at) override;

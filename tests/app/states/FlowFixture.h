@@ -226,6 +226,9 @@ public:
         CameraRig = {};
         return CameraRig.AsTask();
     }
+    Engine::Task<Engine::Ref<WorldTutorialFinger>> CreteTutorialFinger() override {
+        return Ready<Engine::Ref<WorldTutorialFinger>>();
+    }
     Engine::Task<Engine::Ref<StepHelper>> CreteStepHelper() override {
         _journal.push_back("step helper");
         return Ready<Engine::Ref<StepHelper>>();

@@ -116,7 +116,8 @@ TEST_F(TutorialTest, TheHoldPromptShowsBeforeEachOfThreeStepsAndGoesAsThePressSt
 }
 
 TEST_F(TutorialTest, TheSecondLevelStopsTimeJustPastTheMarkAndFadesInTheReleasePromptUntilTheRelease) {
-    auto& tutorial = MakeTutorial<TutorialLevel2>(R"("TutorialLevel2": {"_anchor1": "Anchor1", "_safeArea1": [-0.3, 2]})");
+    auto& tutorial =
+        MakeTutorial<TutorialLevel2>(R"("TutorialLevel2": {"_anchor1": "Anchor1", "_safeArea1": [-0.3, 2]})");
     Press();
     WaitForFreeze();
     ASSERT_TRUE(IsFrozen());
@@ -136,7 +137,8 @@ TEST_F(TutorialTest, TheSecondLevelStopsTimeJustPastTheMarkAndFadesInTheReleaseP
 }
 
 TEST_F(TutorialTest, AnEarlyLandingInTheSafeAreaLearnsTheLessonSoTheNextSwingPastTheMarkGoesOn) {
-    auto& tutorial = MakeTutorial<TutorialLevel2>(R"("TutorialLevel2": {"_anchor1": "Anchor1", "_safeArea1": [-3, 0]})");
+    auto& tutorial =
+        MakeTutorial<TutorialLevel2>(R"("TutorialLevel2": {"_anchor1": "Anchor1", "_safeArea1": [-3, 0]})");
     Press();
     Wait(0.1f);
     Release();
