@@ -39,7 +39,7 @@ TEST_F(FlowCommands, UntilWaitsForAStateAndFailsNamingWhatThereIs) {
                 testing::StartsWith(R"({"state":"LoadLevelState","level":1,"windows":["LoadingMenu"],"gems":0,)"));
 
     const std::pair<const char*, const char*> failures[] = {
-        {"until window MainMenu 0.5\n", "line 1: no window MainMenu after 0.5 s (windows is HUD)\n"},
+        {"until window MainMenu 0.5\n", "line 1: no window MainMenu after 0.5 s (windows is HUD, Level1Tutorial)\n"},
         {"until state CompletedGameState 0.5\n",
          "line 1: no state CompletedGameState after 0.5 s (state is PlayingState)\n"},
         {"until level 3\n", "line 1: usage: until state|window NAME [S]\n"},
