@@ -4,6 +4,7 @@
 #include "character/stepping/StiltsTargetsMover.h"
 #include "core/registry/IGameRegistry.h"
 #include "core/states/GameStates.h"
+#include "engine/canvas/CanvasPointers.h"
 #include "engine/canvas/Groups.h"
 #include "ui/UIComponents.h"
 #include "ui/widgets/UIShowHide.h"
@@ -195,6 +196,24 @@ TEST_F(TutorialTest, AChangeOfStateOrTheTutorialsEndDuringAFreezeStartsTimeAgain
         WaitForLanding();
         if (!destroy) tutorial.Self().Destroy();
         Step();
+    }
+}
+
+TEST_F(TutorialTest, TheLessonWindowOpensWithBothPromptsClearAndLetsEveryPressThroughToTheStep) {
+    Object& screen = Spawn(R"({"components": {"CanvasRect": {}, "Canvas": {}}})");
+    ui.Make = [this, &screen]() -> UIWindow& {
+        return Spawn(R"({"template": "windows/Level1Tutorial"})", {.Parent = &screen}).Get<UIWindow>();
+    };
+    MakeTutorial<TutorialLevel2>(R"("TutorialLevel2": {"_anchor1": "Anchor1"})");
+    for (UIShowHide* area : {&Window().HoldArea(), &Window().ReleaseArea()}) {
+        EXPECT_FLOAT_EQ(area->Get<Engine::CanvasGroup>().Alpha, 0) << "clear until a lesson shows it";
+        area->Show(true);
+    }
+    Step();
+    for (const char* part : {"HoldArea/Ring", "HoldArea/Finger", "HoldArea/Text", "ReleaseArea/Ring"}) {
+        const Object* shown = ui.Window->Self().FindObject(part);
+        ASSERT_NE(shown, nullptr) << part;
+        EXPECT_FALSE(Engine::IsOverCanvas(Vec2(shown->Position()))) << part;
     }
 }
 
