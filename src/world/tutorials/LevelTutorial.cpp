@@ -39,7 +39,7 @@ Task<> LevelTutorial::Run() {
     while (!Player() || !_gameStateMachine->IsActive<PlayingState>()) co_await Engine::NextFrame();
     _gameStateMachine->OnEnter.Add(this, &LevelTutorial::StateEntered);
     _isListening = true;
-    WhenPlaying(*Player());
+    StartWatching(*Player());
     Log::Info("TutorialCor, _uiMediator.OpenWindowAsync");
     const Ref<UIWindow> window = co_await _uiMediator->OpenWindowAsync(eUIWindows::Level1Tutorial, false, false);
     if (window) _window = window->Find<UILevel1Window>();
@@ -58,7 +58,7 @@ void LevelTutorial::StopTutorial() {
     Unfreeze();
     if (_isListening) _gameStateMachine->OnEnter.Remove(this, &LevelTutorial::StateEntered);
     _isListening = false;
-    WhenFinished();
+    StopWatching();
 }
 
 Character* LevelTutorial::Player() const { return _gameRegistry->MainCharacter().Get(); }

@@ -25,8 +25,9 @@ protected:
     /// The lessons between opening and closing the window.
     virtual Task<> Lessons() = 0;
     /// Once the player exists and the run has started, before the window opens.
-    virtual void WhenPlaying(Character&) {}
-    virtual void WhenFinished() {}
+    virtual void StartWatching(Character&) {}
+    /// When the tutorial ends, however it ends; possibly more than once.
+    virtual void StopWatching() {}
 
     /// Null while the level has no player.
     Character* Player() const;
@@ -45,8 +46,8 @@ protected:
     void ShowRelease();
     void HideRelease();
     void Freeze();
+    /// Time runs again, at exactly 1; nothing unless this tutorial stopped it.
     void Unfreeze();
-    bool IsFrozen() const { return _isFrozen; }
 
 private:
     void WhenStarted() override;

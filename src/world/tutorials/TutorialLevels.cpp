@@ -37,12 +37,12 @@ Object* TutorialLevel2::Anchor(int anchorID) const {
     return nullptr;
 }
 
-void TutorialLevel2::WhenPlaying(Character& player) {
+void TutorialLevel2::StartWatching(Character& player) {
     _mover = &player.TargetsMover();
     _mover->OnFinished.Add(this, &TutorialLevel2::StepFinished);
 }
 
-void TutorialLevel2::WhenFinished() {
+void TutorialLevel2::StopWatching() {
     if (_mover) _mover->OnFinished.Remove(this, &TutorialLevel2::StepFinished);
 }
 

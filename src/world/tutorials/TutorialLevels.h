@@ -46,8 +46,8 @@ public:
 private:
     Task<> Lessons() override;
     Task<> ReleaseLesson(int anchorID);
-    void WhenPlaying(Character& player) override;
-    void WhenFinished() override;
+    void StartWatching(Character& player) override;
+    void StopWatching() override;
     void StepFinished(eSide side, Vec3 at, bool success, Engine::Collider* ground);
     Object* Anchor(int anchorID) const;
 
