@@ -2,13 +2,36 @@
 
 #include "engine/scene/ComponentTypes.h"
 #include "menus/hud/HUDInfo.h"
+#include "menus/levelend/LevelEndButtons.h"
+#include "menus/levelend/LevelRewardFlyingItemsWrapper.h"
+#include "menus/levelend/MenuRewarders.h"
+#include "menus/levelend/RewardTexts.h"
+#include "menus/levelend/UIMenuConfettiPlayer.h"
+#include "menus/levelend/UIMenuRewardButtonsAdapter.h"
 #include "menus/loading/LoadingMenuProgressUpdater.h"
 #include "menus/main/MainMenuPlayButton.h"
+#include "menus/multipliers/MultipliersBarArrow.h"
+#include "menus/multipliers/MultipliersBarFacade.h"
+#include "menus/multipliers/MultipliersBarPositioner.h"
+#include "menus/multipliers/MultipliersBarSection.h"
+#include "menus/multipliers/UIMultipliersBar.h"
+#include "menus/nextskin/NextSkinProgressStageActivator.h"
+#include "menus/nextskin/NextSkinProgressUpdater.h"
+#include "menus/nextskin/SkinUnlockedMenu.h"
 
 namespace CodeBase {
 
 void RegisterMenusComponents(Engine::ComponentTypes& types) {
     types.Add<HUDInfo, LoadingMenuProgressUpdater, MainMenuPlayButton>();
+    types.Add<UIMultipliersBar, MultipliersBarSection, MultipliersBarPositioner, MultipliersBarArrowMover,
+              MultipliersBarSectionsHighlighter, MultipliersBarFacade, HighlightRotate>();
+    types.Add<UIMenuRewardButtonsAdapter, LevelRewardFlyingItemsWrapper, CompletedMenuRewarder, FailedMenuRewarder,
+              SprintModeCompletedMenuRewarder, CompletedMenuEarnedGroupUpdater, MultipliersButtonUpdater,
+              NoThanksButtonUpdater, CompletedMenuContinueButtonClicker, FailedMenuRestartButton,
+              UIMenuConfettiPlayer>();
+    types.Add<NextSkinProgressStageActivator, NextSkinProgressUpdater, SkinUnlockedMenuUpdater,
+              SkinUnlockedMenuAnimations, GetButtonClickResponse, GetButtonUpdater, SkipButtonActivator,
+              SkipButtonClickResponse, SkinUnlockedMenuOpener>();
 }
 
 }  // namespace CodeBase

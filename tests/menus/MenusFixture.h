@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,18 +16,32 @@
 
 namespace Testing {
 
-/// Remembers the states entered, by type.
+/// Remembers the states entered, by type; the last one entered, or the one a test sets, is active.
 class FakeStateMachine final : public CodeBase::IGameStateMachine {
 public:
-    CodeBase::IExitableGameState* ActiveState() const override { return nullptr; }
+    CodeBase::IExitableGameState* ActiveState() const override { return _active ? &_state : nullptr; }
+    template <class TState>
+    void SetActive() {
+        _active = Engine::TypeKey::Of<TState>();
+    }
 
     std::vector<Engine::TypeKey> Entered;
 
 protected:
-    void EnterState(Engine::TypeKey state) override { Entered.push_back(state); }
-    /// Never asked: no state is ever active here.
-    Engine::TypeKey ActiveStateType() const override { return Engine::TypeKey::Of<FakeStateMachine>(); }
-    bool IsActiveKindOf(Engine::TypeKey state) const override { return ActiveStateType() == state; }
+    void EnterState(Engine::TypeKey state) override {
+        Entered.push_back(state);
+        _active = state;
+    }
+    Engine::TypeKey ActiveStateType() const override { return *_active; }
+    bool IsActiveKindOf(Engine::TypeKey state) const override { return _active == state; }
+
+private:
+    class Nothing final : public CodeBase::IExitableGameState {
+    public:
+        void Exit() override {}
+    };
+    mutable Nothing _state;
+    std::optional<Engine::TypeKey> _active;
 };
 
 /// Holds one progress record.

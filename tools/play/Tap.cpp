@@ -1,5 +1,6 @@
 #include "Commands.h"
 #include "Driver.h"
+#include "Taps.h"
 #include "engine/base/Error.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGraphic.h"
@@ -32,10 +33,22 @@ bool IsSeen(const Engine::CanvasRect& rect) {
 void Tap(Driver& driver, const Arguments& arguments) {
     arguments.ExpectCount(1, 1);
     const std::string& name = arguments.Text(0);
-    Engine::World& world = driver.Game().GameWorld();
+    std::string covering;
+    if (const Engine::CanvasRect* rect = FindTappable(driver.Game().GameWorld(), name, covering)) {
+        TapMiddle(driver, *rect);
+        return;
+    }
+    if (!covering.empty()) throw Engine::Error("{} is covered by {}", name, covering);
+    throw Engine::Error("there is no visible {}", name);
+}
+
+const Registration registration{{"tap", "tap NAME (presses and releases the middle of that canvas object)", &Tap}};
+
+}  // namespace
+
+Engine::CanvasRect* FindTappable(Engine::World& world, const std::string& name, std::string& covering) {
     const Engine::Screen& screen = world.Services().Resolve<Engine::Screen>();
     const Engine::Rect whole{{0, 0}, screen.Size()};
-    std::string covering;
     for (Engine::CanvasRect* rect : world.AllScenes().FindAll<Engine::CanvasRect>()) {
         if (rect->Self().Name() != name || !rect->IsActiveAndEnabled()) continue;
         if (Engine::Canvas* canvas = rect->OwningCanvas()) canvas->UpdateLayout();
@@ -48,20 +61,19 @@ void Tap(Driver& driver, const Arguments& arguments) {
             covering = hits.empty() ? "nothing that takes presses" : hits.front().Graphic->Self().Path();
             continue;
         }
-        Engine::Pointers& pointers = world.Services().Resolve<Engine::Pointers>();
-        const double frame = 1.0 / driver.Game().Settings().FramesPerSecond;
-        pointers.Feed({.Id = 0, .Phase = Engine::PointerPhase::Down, .Position = middle});
-        driver.Wait(frame);
-        pointers.Feed({.Id = 0, .Phase = Engine::PointerPhase::Up, .Position = middle});
-        driver.Wait(frame);
-        return;
+        return rect;
     }
-    if (!covering.empty()) throw Engine::Error("{} is covered by {}", name, covering);
-    throw Engine::Error("there is no visible {}", name);
+    return nullptr;
 }
 
-const Registration registration{{"tap", "tap NAME (presses and releases the middle of that canvas object)", &Tap}};
-
-}  // namespace
+void TapMiddle(Driver& driver, const Engine::CanvasRect& rect) {
+    const Engine::Vec2 middle = rect.ScreenRect().Center();
+    Engine::Pointers& pointers = driver.Game().GameWorld().Services().Resolve<Engine::Pointers>();
+    const double frame = 1.0 / driver.Game().Settings().FramesPerSecond;
+    pointers.Feed({.Id = 0, .Phase = Engine::PointerPhase::Down, .Position = middle});
+    driver.Wait(frame);
+    pointers.Feed({.Id = 0, .Phase = Engine::PointerPhase::Up, .Position = middle});
+    driver.Wait(frame);
+}
 
 }  // namespace Play

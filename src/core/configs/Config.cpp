@@ -56,6 +56,7 @@ const std::map<std::string, Reader, std::less<>>& Types() {
         Entry<HighlightConfig>(),
         Entry<StepHelperConfig>(),
         Entry<UIGameProgressBarConfig>(),
+        Entry<NextSkinProgressUpdaterConfig>(),
         Entry<UILevelsProgressionMenuConfig>(),
         Entry<FlagsConfig>(),
         Entry<GridConfig>(),

@@ -95,6 +95,15 @@ float StepHelperConfig::GetCameraDistance01(float distanceToCamera) const {
     return std::clamp((distanceToCamera - near) / (far - near), 0.0f, 1.0f);
 }
 
+void NextSkinProgressUpdaterConfig::Describe(Engine::Fields<NextSkinProgressUpdaterConfig>& fields) {
+    using Self = NextSkinProgressUpdaterConfig;
+    fields("FirstItemFree", &Self::FirstItemFree)("FillDelay", &Self::FillDelay)("FillDuration", &Self::FillDuration)(
+        "FillEase", &Self::FillEase)("FillColor", &Self::FillColor)("FillColorHighlight", &Self::FillColorHighlight)(
+        "SilhouetteColor", &Self::SilhouetteColor)("SilhouetteColorHighlight", &Self::SilhouetteColorHighlight)(
+        "FillingScaleUpValue", &Self::FillingScaleUpValue)("CharacterSkinSize", &Self::CharacterSkinSize)(
+        "StiltsSkinSize", &Self::StiltsSkinSize);
+}
+
 void UIGameProgressBarConfig::Describe(Engine::Fields<UIGameProgressBarConfig>& fields) {
     using Self = UIGameProgressBarConfig;
     fields("Scope", &Self::Scope)("Margins", &Self::Margins)("Markers", &Self::Markers)(

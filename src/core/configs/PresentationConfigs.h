@@ -13,6 +13,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Template.h"
+#include "engine/tween/Ease.h"
 
 namespace CodeBase {
 
@@ -240,6 +241,24 @@ public:
     std::vector<MarkerConfig> Markers;
     Engine::Color CurrentLevelOutlineColor;
     Engine::Color CompletedLevelOutlineColor;
+};
+
+/// How the Completed window fills the silhouette of the next shop item given by level.
+class NextSkinProgressUpdaterConfig final : public Config {
+public:
+    static void Describe(Engine::Fields<NextSkinProgressUpdaterConfig>& fields);
+
+    bool FirstItemFree = true;   ///< The first item given by level costs no video.
+    float FillDelay = 0.5f;      ///< Seconds of game time before the fill.
+    float FillDuration = 0.25f;  ///< Seconds, of the fill and of its highlights.
+    Engine::Ease FillEase = Engine::Ease::OutCubic;
+    Engine::Color FillColor;
+    Engine::Color FillColorHighlight;
+    Engine::Color SilhouetteColor;
+    Engine::Color SilhouetteColorHighlight;
+    float FillingScaleUpValue = 1.1f;
+    Engine::Vec2 CharacterSkinSize;  ///< Canvas units, of a character's silhouette.
+    Engine::Vec2 StiltsSkinSize;     ///< Of any other tab's.
 };
 
 class UILevelsProgressionMenuConfig final : public Config {
