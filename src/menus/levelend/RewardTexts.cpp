@@ -63,8 +63,7 @@ void MultipliersButtonUpdater::WhenCreated() {
     _provider = FindProvider(Self());
     _text = GetInChildren<Engine::Label>();
     _textFormat = _text->Text();
-    _videoTextPosition = _text->AnchoredPosition();
-    _videoTextSize = _text->SizeDelta();
+    _caption = VideoMarkCaption(*_text);
     _advancedButtonRV = Get<AdvancedButtonRV>();
 }
 
@@ -81,11 +80,7 @@ void MultipliersButtonUpdater::WhenDisabled() {
 void MultipliersButtonUpdater::UpdateButton() {
     const bool isFree = IsClaimFree(*_persistentProgress, *_adsConfig);
     if (_rvIcon) _rvIcon->SetActive(!isFree);
-    _text->Alignment = isFree ? Engine::CanvasAlign::Center : Engine::CanvasAlign::Left;
-    // Free, the caption takes the room that the video mark leaves.
-    const float inset = isFree ? 2 * _videoTextPosition.x : 0;
-    _text->SetSizeDelta({_videoTextSize.x + inset, _videoTextSize.y});
-    _text->SetAnchoredPosition({isFree ? 0 : _videoTextPosition.x, _videoTextPosition.y});
+    _caption.Show(isFree);
     if (isFree) {
         _advancedButtonRV->Mute();
     } else {

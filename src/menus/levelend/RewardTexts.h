@@ -6,6 +6,7 @@
 #include "common/Basics.h"
 #include "common/Currency.h"
 #include "engine/canvas/Label.h"
+#include "menus/VideoMarkCaption.h"
 #include "ui/buttons/AdvancedButtonRV.h"
 
 namespace Engine {
@@ -70,8 +71,7 @@ private:
     const IFinalRewardProvider* _provider = nullptr;
     Ref<Engine::Label> _text;
     std::string _textFormat;
-    Vec2 _videoTextPosition{0};  ///< The caption's place beside the video mark.
-    Vec2 _videoTextSize{0};
+    VideoMarkCaption _caption;
     Ref<AdvancedButtonRV> _advancedButtonRV;
 };
 

@@ -11,6 +11,7 @@
 #include "core/states/IGameStateMachine.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "menus/VideoMarkCaption.h"
 #include "menus/nextskin/NextSkinItems.h"
 #include "ui/buttons/AdvancedButtonRV.h"
 #include "ui/widgets/UIShowHide.h"
@@ -131,6 +132,7 @@ void GetButtonUpdater::WhenStarted() {
     if (!NextSkinProgress::Of(*_shopConfig, CurrentLevel(*_persistentProgress)).IsFree(*_config)) return;
     Get<AdvancedButtonRV>().Mute();
     if (_rvIcon) _rvIcon->SetActive(false);
+    VideoMarkCaption(GetInChildren<Engine::Label>()).Show(true);
 }
 
 void SkipButtonActivator::Construct(IConfigsService& configsService, IPersistentProgressService& persistentProgress) {
