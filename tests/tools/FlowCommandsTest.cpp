@@ -5,7 +5,11 @@
 
 #include "Driver.h"
 #include "Options.h"
+#include "core/states/GameStates.h"
+#include "core/states/IGameStateMachine.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "support/WorldTest.h"
 
 namespace Play {
@@ -55,6 +59,25 @@ TEST_F(FlowCommands, UntilWaitsForAStateAndFailsNamingWhatThereIs) {
 TEST_F(FlowCommands, ALevelCommandLoadsThatLevelAndWaitsUntilItCanBePlayed) {
     EXPECT_EQ(Run("until state PlayingState\nlevel 3\nreport\n"), 0) << errors.str();
     EXPECT_THAT(output.str(), testing::StartsWith(R"({"state":"WaitingToPlayState","level":3,)"));
+}
+
+TEST_F(FlowCommands, AdvanceTakesWhatIsFreeAtALevelsEndUntilTheNextLevelCanBePlayed) {
+    auto& machine = game->GameWorld().AllScenes().ProjectServices().Resolve<CodeBase::IGameStateMachine>();
+    // Failed on the first level, the claim is free; the level is played again.
+    ASSERT_EQ(Run("until state PlayingState\n"), 0) << errors.str();
+    machine.Enter<CodeBase::FailedGameState>();
+    EXPECT_EQ(Run("until window Failed\nadvance\nreport\n"), 0) << errors.str();
+    EXPECT_THAT(output.str(), testing::HasSubstr(R"("level":1,)"));
+
+    // Won on the third, the claim costs a video: no thanks, then the free skin that the level unlocked.
+    output.str("");
+    ASSERT_EQ(Run("level 3\n"), 0) << errors.str();
+    machine.Enter<CodeBase::CompletedGameState>();
+    EXPECT_EQ(Run("until window Completed\nadvance\nreport\n"), 0) << errors.str();
+    EXPECT_THAT(output.str(), testing::StartsWith(R"({"state":"WaitingToPlayState","level":4,)"));
+
+    EXPECT_EQ(Run("advance\n"), 1);
+    EXPECT_EQ(errors.str(), "line 1: the level did not move on within 60 s (state is WaitingToPlayState)\n");
 }
 
 }  // namespace
