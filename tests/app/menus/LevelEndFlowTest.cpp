@@ -239,5 +239,16 @@ TEST_F(LevelEndFlowTest, ALaterSkinCostsAVideoAndCanBeSkippedOnceTheSkipHasFaded
     EXPECT_EQ(progress.PlayerProgress().CurrentLevelNumber.Value(), 6);
 }
 
+TEST_F(LevelEndFlowTest, TheSprintWindowPaysGoldForTheDistanceTimesTheArrowsSection) {
+    run.CurrentSprintDistance.SetValue(12.3f);
+    ui.OpenWindow(eUIWindows::SprintModeCompletedMenu, true, true);
+    Step(30);
+    Tap(eUIWindows::SprintModeCompletedMenu, "Claim");
+    Step(180);
+    EXPECT_THAT(progress.PlayerProgress().GetCurrencyData(eCurrency::Gold).Value(), testing::AnyOf(25, 37, 62))
+        << "12.3 m at x2, x3 or x5, halves to even";
+    EXPECT_EQ(resets, 0) << "outside a sprint the window starts no sprint";
+}
+
 }  // namespace
 }  // namespace CodeBase
