@@ -9,6 +9,7 @@
 #include "core/feedback/IVibrationsService.h"
 #include "core/save/PersistentProgressService.h"
 #include "engine/particles/ParticleSystem.h"
+#include "menus/levelend/UIEffects.h"
 #include "ui/IUIMediator.h"
 #include "ui/flying/UIFlyingItems.h"
 #include "world/feedback/IEffectsPlayer.h"

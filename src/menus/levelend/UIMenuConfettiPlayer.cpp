@@ -1,6 +1,7 @@
 #include "menus/levelend/UIMenuConfettiPlayer.h"
 
 #include "engine/particles/ParticleSystem.h"
+#include "menus/levelend/UIEffects.h"
 #include "ui/IUIMediator.h"
 #include "world/feedback/IEffectsPlayer.h"
 
@@ -21,7 +22,7 @@ Task<> UIMenuConfettiPlayer::Play() {
 }
 
 Engine::Task<Ref<Engine::ParticleSystem>> UIMenuConfettiPlayer::PlayAt(eEffects id, Vec3 uiPoint) {
-    co_return co_await _effectsPlayer->PlayAtUI(id, Vec2(_uiMediator->UIPointToScenePoint(uiPoint)), Vec3(0));
+    co_return co_await PlayAtUIPoint(*_effectsPlayer, *_uiMediator, id, uiPoint);
 }
 
 void UIMenuConfettiPlayer::Keep(const Ref<Engine::ParticleSystem>& system, int siblingIndex) {

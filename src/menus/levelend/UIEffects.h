@@ -1,0 +1,13 @@
+#pragma once
+
+#include "world/feedback/IEffectsPlayer.h"
+
+namespace CodeBase {
+
+class IUIMediator;
+
+/// Plays an effect on the UI at a point of the UI, with the effect's own rotation.
+IEffectsPlayer::PlayOperation PlayAtUIPoint(IEffectsPlayer& effects, IUIMediator& ui, eEffects id,
+                                            Engine::Vec3 uiPoint);
+
+}  // namespace CodeBase
