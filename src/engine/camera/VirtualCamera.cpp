@@ -11,8 +11,8 @@ void VirtualCamera::Describe(Fields<VirtualCamera>& fields) {
     fields("Priority", &VirtualCamera::Priority)("Follow", &VirtualCamera::Follow)("LookAt", &VirtualCamera::LookAt)(
         "FieldOfView", &VirtualCamera::FieldOfView)("ScreenPosition", &VirtualCamera::ScreenPosition)(
         "Damping", &VirtualCamera::Damping)("Distance", &VirtualCamera::Distance)(
-        "GroupFraming", &VirtualCamera::GroupFraming)("MinDistance", &VirtualCamera::MinDistance)(
-        "MaxDistance", &VirtualCamera::MaxDistance);
+        "GroupFraming", &VirtualCamera::GroupFraming)("Lead", &VirtualCamera::Lead)(
+        "MinDistance", &VirtualCamera::MinDistance)("MaxDistance", &VirtualCamera::MaxDistance);
 }
 
 void VirtualCamera::WhenEnabled() {
@@ -32,10 +32,15 @@ Vec3 VirtualCamera::Goal(Quat rotation, float aspect) const {
     if (group && !group->IsEmpty()) {
         const Bounds bounds = group->BoundsIn(rotation);
         target = rotation * bounds.Center;
-        if (GroupFraming > 0) {
-            const Vec3 size = bounds.Size() / GroupFraming;
-            const float fit = std::max(size.y / (2 * tanHalf), size.x / (2 * tanHalf * aspect));
-            distance = std::clamp(fit + bounds.Extents.z, MinDistance, std::max(MinDistance, MaxDistance));
+        if (GroupFraming.x > 0 && GroupFraming.y > 0) {
+            const Vec3 size = bounds.Size();
+            // The group's near face fills the fractions; the lead lies at the depth of its centre.
+            float fit =
+                std::max(size.y / GroupFraming.y / (2 * tanHalf), size.x / GroupFraming.x / (2 * tanHalf * aspect)) +
+                bounds.Extents.z;
+            const float ahead = 1 - ScreenPosition.x;
+            if (Lead > 0 && ahead > 0) fit = std::max(fit, Lead * size.y / (ahead * 2 * tanHalf * aspect));
+            distance = std::clamp(fit, MinDistance, std::max(MinDistance, MaxDistance));
         }
     }
     const Vec2 offset = (ScreenPosition - 0.5f) * 2.0f * distance * tanHalf * Vec2(aspect, 1);

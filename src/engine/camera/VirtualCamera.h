@@ -43,9 +43,13 @@ public:
     /// 0 keeps it on its goal.
     Vec3 Damping{0};
     float Distance = 10;  ///< World units along its forward axis to `Follow`, unless the group sets it.
-    /// Above 0: the distance at which a group fills this fraction of the screen's height or width, whichever is
-    /// tighter, within `MinDistance` and `MaxDistance`.
-    float GroupFraming = 0;
+    /// Above 0: the distance at which a group fills at most these fractions of the screen's width and height,
+    /// within `MinDistance` and `MaxDistance`. A figure that strides ahead wants a loose width and a firm height,
+    /// so that its size on screen follows its height rather than its stride.
+    Vec2 GroupFraming{0};
+    /// With `GroupFraming`: how far ahead of the group's centre, along the camera's right, stays in view, in
+    /// multiples of the group's height, so that a figure with longer legs, and so a longer stride, sees further.
+    float Lead = 0;
     float MinDistance = 1;
     float MaxDistance = 100;
 

@@ -18,7 +18,7 @@ protected:
                 {"Object": "/FootL"}, {"Object": "/FootR"}, {"Object": "/Body"}, {"Object": null, "Weight": 0}]}}},
             {"name": "FootL"}, {"name": "FootR"}, {"name": "Body"},
             {"name": "Level", "rotation": [20, 10, 0], "components": {"VirtualCamera": {
-                "Follow": "/Group", "ScreenPosition": [0.35, 0.6], "GroupFraming": 0.5, "Damping": )" +
+                "Follow": "/Group", "ScreenPosition": [0.35, 0.6], "GroupFraming": [0.5, 0.5], "Damping": )" +
                      damping + R"(}}}]})");
         camera = &rig->FindObject("Main")->Get<Camera>();
         level = &rig->FindObject("Level")->Get<VirtualCamera>();
@@ -90,6 +90,21 @@ TEST_F(CameraRigTest, TheDistanceGrowsWithTheGroupAndAWeightlessMemberIsLeftOut)
     group->Members[3].Weight = 1;
     Step();
     EXPECT_GT(camera->Self().Position().x, before.x + 10);
+}
+
+TEST_F(CameraRigTest, ALeadKeepsRoomAheadOfTheGroupInProportionToItsHeight) {
+    Build("0");
+    PlaceFigure(0);
+    Step();
+    const float before = camera->WorldToScreenPoint(group->Average()).z;
+    level->Lead = 3;
+    Step();
+    const Quat rotation = level->Self().Rotation();
+    const Bounds bounds = group->BoundsIn(rotation);
+    const Vec3 ahead = rotation * (bounds.Center + Vec3(3 * bounds.Size().y, 0, 0));
+    EXPECT_NEAR(camera->WorldToViewportPoint(ahead).x, 1, 1e-3f) << "at the right edge";
+    EXPECT_GT(camera->WorldToScreenPoint(group->Average()).z, before) << "further away than the framing alone";
+    EXPECT_NEAR(GroupOnScreen().x, 0.35f, 1e-4f);
 }
 
 TEST_F(CameraRigTest, DampedFramingIsTheSameAtThirtySixtyAndAHundredAndTwentyFramesASecond) {

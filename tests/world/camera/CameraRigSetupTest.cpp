@@ -83,6 +83,8 @@ TEST_F(CameraRigSetupTest, TheRigFramesThePlayerAndFadesAnExtraTargetInAlikeAtTh
 
 TEST_F(CameraRigSetupTest, AnyWeightCentresTheFramingAndRemovingTheTargetFadesItOutOfItsSlot) {
     Build();
+    const float authored = rig->VirtualCamera().ScreenPosition.x;
+    ASSERT_LT(authored, 0.5f);
     Object& hook = *level->FindObject("Hook");
     rig->SetAdditionalTarget(&hook, 0.3f, 0);
     EXPECT_EQ(rig->VirtualCamera().ScreenPosition.x, 0.5f);
@@ -98,7 +100,40 @@ TEST_F(CameraRigSetupTest, AnyWeightCentresTheFramingAndRemovingTheTargetFadesIt
     rig->SetAdditionalTarget(nullptr, 0, 1);
     Wait(1.1f);
     EXPECT_EQ(rig->TargetGroup().Members[3].Weight, 0);
-    EXPECT_FLOAT_EQ(rig->VirtualCamera().ScreenPosition.x, 0.38f) << "back to the authored framing";
+    EXPECT_FLOAT_EQ(rig->VirtualCamera().ScreenPosition.x, authored) << "back to the authored framing";
+}
+
+TEST_F(CameraRigSetupTest, TheWholeFigureAndItsNextLandingAreInViewOnEveryScreenWhateverTheStiltsLength) {
+    Engine::Screen& screen = world.Services().Resolve<Engine::Screen>();
+    for (const Vec2& size : {Vec2(540, 960), Vec2(720, 1280), Vec2(960, 540)}) {
+        screen.Width = static_cast<int>(size.x);
+        screen.Height = static_cast<int>(size.y);
+        Build();
+        for (const int parts : {1, 3, 6, 12}) {
+            // As the body solver stands a figure: its hips 1.7 plus the parts above the tips, its head 1.9
+            // above the hips, and a stride of 0.8 of both stilts' reach.
+            const float reach = 1.87f + static_cast<float>(parts);
+            const float hips = 1 + 1.7f + static_cast<float>(parts);
+            level->FindObject("FootL")->SetPosition({-0.5f, 1, 0});
+            level->FindObject("FootR")->SetPosition({0.5f, 1, 0});
+            level->FindObject("Body")->SetPosition({0, hips, 0});
+            rig->Setup(*level->FindObject("FootL"), *level->FindObject("FootR"), *level->FindObject("Body"));
+            Wait(3);
+            const auto where = [this](Vec3 point) { return camera->WorldToViewportPoint(point); };
+            const Vec3 tip = where({-0.5f, 1, 0});
+            const Vec3 head = where({0, hips + 1.9f, 0});
+            const Vec3 landing = where({0.5f + 0.8f * 2 * reach, 1, 0});
+            const std::string name = std::to_string(screen.Width) + "x" + std::to_string(screen.Height) + ", " +
+                                     std::to_string(parts) + " parts";
+            EXPECT_GT(tip.x, 0.1f) << name;
+            EXPECT_GT(tip.y, 0.05f) << name;
+            EXPECT_LT(head.y, 0.85f) << name << ": under the counters";
+            EXPECT_LT(landing.x, 0.95f) << name << ": the next landing, with room";
+            EXPECT_GT(head.y - tip.y, size.x < size.y ? 0.2f : 0.4f) << name << ": not a speck";
+        }
+        level->Destroy();
+        Step();
+    }
 }
 
 TEST_F(CameraRigSetupTest, TheFieldOfViewKeepsItsWidthOnATallScreen) {
