@@ -87,8 +87,9 @@ public:
         return CreateWith<T>();
     }
 
-    /// Calls `target.Construct`, if there is one that returns nothing, with its arguments resolved. One that returns
-    /// a task is asynchronous, and belongs to whoever awaits it.
+    /// Calls `target.Construct`, if there is one that returns nothing, with its arguments resolved: a reference must
+    /// be bound, a pointer is null where nothing binds it. One that returns a task is asynchronous, and belongs to
+    /// whoever awaits it.
     template <class T>
     void Inject(T& target) {
         if constexpr (requires { &T::Construct; }) {
@@ -131,14 +132,24 @@ private:
         }
     }
 
-    template <class Owner, class Result, class... Contracts>
-    static constexpr bool ReturnsNothing(Result (Owner::*)(Contracts&...)) {
+    template <class Owner, class Result, class... Parameters>
+    static constexpr bool ReturnsNothing(Result (Owner::*)(Parameters...)) {
         return std::is_void_v<Result>;
     }
 
-    template <class T, class Owner, class... Contracts>
-    void Call(T& target, void (Owner::*method)(Contracts&...)) {
-        (target.*method)(Resolve<Contracts>()...);
+    template <class T, class Owner, class... Parameters>
+    void Call(T& target, void (Owner::*method)(Parameters...)) {
+        (target.*method)(Give<Parameters>()...);
+    }
+
+    template <class Parameter>
+    Parameter Give() {
+        if constexpr (std::is_pointer_v<Parameter>) {
+            return TryResolve<std::remove_pointer_t<Parameter>>();
+        } else {
+            static_assert(std::is_lvalue_reference_v<Parameter>, "Construct takes services by reference or pointer");
+            return Resolve<std::remove_reference_t<Parameter>>();
+        }
     }
 
     template <class Service, class Contract>

@@ -84,6 +84,19 @@ public:
     const Progress* Known = nullptr;
 };
 
+/// Works without what it takes by pointer.
+class Gadget {
+public:
+    void Construct(ILoads* loads, IUnbound* unbound) {
+        Loads = loads;
+        Unbound = unbound;
+        ++Calls;
+    }
+    ILoads* Loads = nullptr;
+    IUnbound* Unbound = nullptr;
+    int Calls = 0;
+};
+
 /// Its `Construct` is asynchronous: whoever owns it awaits it, so injection leaves it alone.
 class Loader {
 public:
@@ -125,6 +138,12 @@ TEST_F(ContainerTest, CreateDeducesConstructorArgumentsAndInjectCallsConstruct) 
     container.Inject(widget);
     EXPECT_EQ(widget.Loads, &container.Resolve<ILoads>());
     EXPECT_EQ(widget.Known, &container.Resolve<Progress>());
+
+    Gadget gadget;
+    container.Inject(gadget);
+    EXPECT_EQ(gadget.Calls, 1);
+    EXPECT_EQ(gadget.Loads, &container.Resolve<ILoads>());
+    EXPECT_EQ(gadget.Unbound, nullptr) << "a pointer to what nothing binds is null";
 
     Loader loader;
     container.Inject(loader);
