@@ -13,6 +13,7 @@
 #include "core/states/GameStates.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "world/WorldComponents.h"
 
 namespace CodeBase::Testing {
 
@@ -121,6 +122,8 @@ CharacterTest::CharacterTest() {
     RegisterCommonComponents(world.Types());
     RegisterInputComponents(world.Types());
     RegisterCharacterComponents(world.Types());
+    // A stilt part flashes through the world's highlight.
+    RegisterWorldComponents(world.Types());
     world.AddSystem<Engine::Device>("US");
     configs = std::make_unique<ConfigsService>(assetsProvider);
     configs->LoadAllConfigsSync();

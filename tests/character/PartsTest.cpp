@@ -6,7 +6,9 @@
 #include "character/stilts/StiltPart.h"
 #include "character/stilts/StiltsAddRemove.h"
 #include "character/stilts/StiltsInfo.h"
+#include "core/configs/CharacterConfigs.h"
 #include "engine/physics/Colliders.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace CodeBase::Testing {
 namespace {
@@ -172,6 +174,64 @@ TEST_F(StiltTest, ACustomLastPartStaysLowestAndComesBackAfterItIsGone) {
     // A box that only touches a part counts it.
     const Engine::Bounds touching{stilt.StiltStick().Position() + Vec3(0, -1.5f, 0.5f), Vec3(0.2f, 0.1f, 0.43f)};
     EXPECT_EQ(stilt.GetCountOfAllPartsIntersectingWithBounds(touching), 1);
+}
+
+TEST_F(StiltTest, AnAddedPartFlashesGreenADroppedOneRedAndEveryChangeIsReported) {
+    Stilt& stilt = Spawn(R"({"template": "skins/DefaultStilts"})").Get<Stilt>();
+    Engine::Tracked owner;
+    int counted = 0;
+    int emptied = 0;
+    std::vector<StiltPart*> dropped;
+    Stilt::OnPartsCountChanged.Add(&owner, [&counted](Stilt&) { ++counted; });
+    Stilt::OnOutOfParts.Add(&owner, [&emptied](Stilt&) { ++emptied; });
+    stilt.OnPartDropped.Add(&owner, [&dropped](StiltPart& part) { dropped.push_back(&part); });
+    const CharacterConfig& config = *configs->GetConfig<CharacterConfig>();
+    // How far the part's glow is toward the flash of `highlight`: 0 at rest, 1 at its height.
+    const auto flash = [](const StiltPart& part, const HighlightConfig& highlight) {
+        const auto& wood = part.Self().FindObject("Wood")->Get<Engine::MeshRenderer>();
+        const Color glow = wood.GetPropertyBlock().FindColor(highlight.ColorShaderId()).value_or(Color::Clear());
+        const Color normal = highlight.NormalColor();
+        const Color peak = highlight.BlinkColor() - normal;
+        const Color at = glow - normal;
+        return (at.R * peak.R + at.G * peak.G + at.B * peak.B) / (peak.R * peak.R + peak.G * peak.G + peak.B * peak.B);
+    };
+
+    stilt.AddPart(true);
+    Step();
+    EXPECT_NEAR(flash(*stilt.Parts()[0], *config.StiltAddHighlightConfig), 0, 1e-3f) << "one placed at once";
+    stilt.AddPart(false);
+    Ref<StiltPart> added(stilt.PeekLastPart());
+    Wait(config.StiltAddHighlightConfig->BlinkTime() / 3);
+    EXPECT_GT(flash(*added, *config.StiltAddHighlightConfig), 0.8f);
+    Wait(config.StiltAddHighlightConfig->BlinkTime());
+    EXPECT_NEAR(flash(*added, *config.StiltAddHighlightConfig), 0, 1e-3f) << "and back";
+
+    stilt.RemoveLastPart(false);
+    Wait(config.StiltDropHighlightConfig->BlinkTime() / 3);
+    ASSERT_TRUE(added);
+    EXPECT_GT(flash(*added, *config.StiltDropHighlightConfig), 0.8f) << "red as it falls";
+    EXPECT_EQ(dropped, std::vector<StiltPart*>{added.Get()});
+    EXPECT_EQ(emptied, 0);
+    stilt.RemoveLastPart(true);
+    EXPECT_EQ(emptied, 1);
+    stilt.RemoveLastPart(true);
+    EXPECT_EQ(emptied, 1) << "an empty stilt raises nothing";
+    EXPECT_EQ(counted, 4);
+}
+
+TEST_F(StiltTest, AGlideLandsStraightAndOneCutOffStillCallsItsCallback) {
+    StiltPart& part = Spawn(R"({"template": "tests/StiltPart", "rotation": [0, 0, 40]})").Get<StiltPart>();
+    std::vector<std::string> calls;
+    part.DoLocalMove({4, 0, 0}, 1, Vec3(0), true, [&calls] { calls.emplace_back("first"); });
+    Wait(0.5f);
+    EXPECT_GT(part.Self().LocalPosition().y, 1.5f) << "over an arc";
+    part.DoLocalMove({0, 2, 0}, 0.5f, Vec3(2), false, [&calls] { calls.emplace_back("second"); });
+    EXPECT_EQ(calls, std::vector<std::string>{"first"});
+    Wait(0.6f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(part.Self().LocalPosition(), Vec3(0, 2, 0));
+    EXPECT_EQ(part.Self().LocalScale(), Vec3(2));
+    EXPECT_NEAR(glm::dot(part.Self().LocalRotation(), Quat(1, 0, 0, 0)), 1, 1e-5f);
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ public:
 class WithCharacterTest : public Testing::CharacterTest {
 protected:
     WithCharacterTest() {
-        RegisterWorldComponents(world.Types());
         Engine::Container& services = world.AllScenes().ProjectServices();
         services.BindInstance<ISoundsService>(sounds);
         services.BindInstance<ILevelCharacters>(characters);

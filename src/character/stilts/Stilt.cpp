@@ -3,8 +3,21 @@
 #include "character/stilts/StiltPart.h"
 #include "common/physics/CollisionDetector.h"
 #include "engine/physics/Colliders.h"
+#include "engine/platform/Application.h"
 
 namespace CodeBase {
+
+namespace {
+
+const Engine::StaticReset eventsReset{[] {
+    Stilt::OnOutOfParts.Clear();
+    Stilt::OnPartsCountChanged.Clear();
+}};
+
+}  // namespace
+
+Event<Stilt&> Stilt::OnOutOfParts;
+Event<Stilt&> Stilt::OnPartsCountChanged;
 
 void Stilt::Describe(Fields<Stilt>& fields) {
     fields("stiltStick", &Stilt::stiltStick)("stiltTip", &Stilt::stiltTip)("mainCollider", &Stilt::mainCollider)(
@@ -51,11 +64,13 @@ void Stilt::AddPart(bool now) {
     if (wasCustomLowest) SwapLastParts();
 }
 
-void Stilt::AddPartInstance(StiltPart& part, bool /*now*/) {
+void Stilt::AddPartInstance(StiltPart& part, bool now) {
     const float top = CalculateLength();
     part.PickUp(*stiltStick, {0, -top, 0}, Vec3(1), false);
     _parts.emplace_back(&part);
+    if (!now) part.BlinkWhite();
     UpdateBasedOnParts();
+    OnPartsCountChanged(*this);
 }
 
 void Stilt::SwapLastParts() {
@@ -78,9 +93,13 @@ void Stilt::RemoveLastPart(bool now) {
         part.DestroyPart();
     } else {
         part.DropPart();
+        part.BlinkRed();
     }
     _parts.pop_back();
     UpdateBasedOnParts();
+    OnPartDropped(part);
+    if (_parts.empty()) OnOutOfParts(*this);
+    OnPartsCountChanged(*this);
 }
 
 void Stilt::RemoveLastParts(int amount, bool now) {
@@ -92,15 +111,23 @@ StiltPart* Stilt::PeekLastPart() const { return _parts.empty() ? nullptr : _part
 Vec3 Stilt::GetActualTipPositionWorld() { return stiltStick->TransformPoint({0, -CalculateLength(), 0}); }
 
 void Stilt::UpdateBasedOnParts() {
-    _length = CalculateLength();
+    UpdateLength();
+    UpdateTipPosition();
+    UpdateCollider();
+}
+
+void Stilt::UpdateTipPosition() {
     const Vec3 tip = stiltTip->LocalPosition();
-    stiltTip->SetLocalPosition({tip.x, -_length, tip.z});
-    if (mainCollider) {
-        const Vec3 centre = mainCollider->Center();
-        const Vec3 size = mainCollider->Size();
-        mainCollider->SetCenter({centre.x, -_length / 2, centre.z});
-        mainCollider->SetSize({size.x, _length, size.z});
-    }
+    stiltTip->SetLocalPosition({tip.x, -CalculateLength(), tip.z});
+}
+
+void Stilt::UpdateCollider() {
+    if (!mainCollider) return;
+    const float length = CalculateLength();
+    const Vec3 centre = mainCollider->Center();
+    const Vec3 size = mainCollider->Size();
+    mainCollider->SetCenter({centre.x, -length / 2, centre.z});
+    mainCollider->SetSize({size.x, length, size.z});
 }
 
 void Stilt::SetColliderTrigger(bool value) {

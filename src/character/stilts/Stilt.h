@@ -49,9 +49,22 @@ public:
     void SetColliderTrigger(bool value);
     /// Parts whose bounds touch the box count too.
     int GetCountOfAllPartsIntersectingWithBounds(const Engine::Bounds& bounds) const;
+    void UpdateLength() { _length = CalculateLength(); }
+    /// The tip's x and z stay; its y follows the length.
+    void UpdateTipPosition();
+    /// The box spans from the top of the stick to the tip; its x and z stay.
+    void UpdateCollider();
+    /// Below the lowest part: where the next one would hang.
+    Vec3 GetBrickTopLocalPosition() const { return {0, -CalculateLength(), 0}; }
     float CalculateLength() const { return CalculateLength(PartsCount()); }
     /// Of the first `partsFromStart` parts only.
     float CalculateLength(int partsFromStart) const;
+    float CalculateOnlyPartsLength() const { return CalculateLength() - initialOffset; }
+
+    Event<StiltPart&> OnPartDropped;
+    /// Raised by every stilt; nothing needs them yet.
+    static Event<Stilt&> OnOutOfParts;
+    static Event<Stilt&> OnPartsCountChanged;
 
 private:
     /// Stacks the parts that the template placed under the stick, in child order, then fits the tip and collider.

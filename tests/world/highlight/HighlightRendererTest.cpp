@@ -5,11 +5,17 @@
 namespace CodeBase {
 namespace {
 
+/// Tints "_Color" from white, blinking to a green and highlighting a lighter one.
+constexpr std::string_view TestTint = R"({"type": "HighlightConfig", "_colorShaderId": "_Color", "_blinkTime": 0.1,
+    "_highlightTime": 0.3, "_ease": [[0, 0, 0, 2], [1, 1, 0, 0]], "_normalColor": "#FFFFFF",
+    "_blinkColor": "#7CFF6B", "_highlightColor": "#B8FFB0"})";
+
 /// A stilt part's highlight: two renderers below an "Avatar" child, tinted through "_Color".
 class HighlightRendererTest : public Testing::LevelTest {
 protected:
     HighlightRendererTest() {
-        Object& object = Spawn(R"({"components": {"HighlightRenderer": {"_config": "StiltAddHighlight",
+        AddAsset("configs/TestTint.config.json", std::string(TestTint));
+        Object& object = Spawn(R"({"components": {"HighlightRenderer": {"_config": "TestTint",
                                                                          "_autoFindRenderer": true}},
             "children": [{"name": "Skin", "children": [{"name": "PartAvatar", "children": [
                 {"name": "A", "components": {"MeshShape": {}, "MeshRenderer": {}}},

@@ -5,10 +5,17 @@
 namespace CodeBase {
 namespace {
 
-class OutlineAndBlinkTest : public Testing::LevelTest {};
+class OutlineAndBlinkTest : public Testing::LevelTest {
+protected:
+    OutlineAndBlinkTest() {
+        AddAsset("configs/TestTint.config.json", R"({"type": "HighlightConfig", "_colorShaderId": "_Color",
+            "_blinkTime": 0.1, "_highlightTime": 0.3, "_normalColor": "#FFFFFF", "_blinkColor": "#7CFF6B",
+            "_highlightColor": "#B8FFB0"})");
+    }
+};
 
 TEST_F(OutlineAndBlinkTest, TheOutlineShowsOnlyWhileItHasAlphaAndZeroMultipliersKeepItHidden) {
-    Object& object = Spawn(R"({"components": {"HighlightOutline": {"_config": "StiltAddHighlight", "_autoFind": true}},
+    Object& object = Spawn(R"({"components": {"HighlightOutline": {"_config": "TestTint", "_autoFind": true}},
         "children": [{"name": "Avatar", "components": {"MeshShape": {}, "MeshRenderer": {}, "Outline": {}}}]})");
     auto& highlight = object.Get<HighlightOutline>();
     auto& outline = object.FindObject("Avatar")->Get<Engine::Outline>();
@@ -19,8 +26,7 @@ TEST_F(OutlineAndBlinkTest, TheOutlineShowsOnlyWhileItHasAlphaAndZeroMultipliers
     EXPECT_EQ(outline.Tint, Color::Parse("#B8FFB0"));
     EXPECT_FLOAT_EQ(outline.FrontFill.A, 0.25f);
 
-    Object& muted =
-        Spawn(R"({"components": {"HighlightOutline": {"_config": "StiltAddHighlight", "_outlinable": "Avatar",
+    Object& muted = Spawn(R"({"components": {"HighlightOutline": {"_config": "TestTint", "_outlinable": "Avatar",
         "_frontFillMultiplier": 0, "_backFillMultiplier": 0}},
         "children": [{"name": "Avatar", "components": {"Outline": {}}}]})");
     muted.Get<HighlightOutline>().SetOutlinableColor(Color::White());
