@@ -6,7 +6,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "world/WorldComponents.h"
 #include "world/tutorials/UIFingerFollowPoiner.h"
 #include "world/tutorials/WorldTutorialFingers.h"
 
@@ -16,7 +15,6 @@ namespace {
 class TutorialFingersTest : public Testing::CharacterTest {
 protected:
     TutorialFingersTest() {
-        RegisterWorldComponents(world.Types());
         camera = &Spawn(R"({"position": [0, 0, -10], "components": {"Camera": {}}})").Get<Engine::Camera>();
         level.BindInstance<Engine::Camera>(*camera);
         games.SetContainer(level);

@@ -9,7 +9,6 @@
 #include "ui/UIComponents.h"
 #include "ui/widgets/UIShowHide.h"
 #include "ui/windows/UIWindow.h"
-#include "world/WorldComponents.h"
 #include "world/tutorials/TutorialLevels.h"
 #include "world/tutorials/UILevel1Window.h"
 
@@ -59,7 +58,6 @@ class TutorialTest : public Testing::CharacterTest {
 protected:
     TutorialTest() {
         RegisterUIComponents(world.Types());
-        RegisterWorldComponents(world.Types());
         Ground(-3, 30);
         ui.Make = [this]() -> UIWindow& { return Spawn(R"({"template": "windows/Level1Tutorial"})").Get<UIWindow>(); };
         Engine::Container& services = world.AllScenes().ProjectServices().CreateSubContainer();
