@@ -17,13 +17,16 @@
 #include "character/movement/StiltsTargetsCoreMovementWorld.h"
 #include "character/raycasts/NearMissRaycastProvider.h"
 #include "character/raycasts/PhysicsRaycastProvider.h"
+#include "character/reactions/EndSequenceStairsHighlighter.h"
 #include "character/reactions/StepsIncome.h"
 #include "character/reactions/StiltsCollisionResponse.h"
 #include "character/skin/CharacterPreviewFacade.h"
 #include "character/skin/CharacterSkinInfo.h"
 #include "character/skin/PlayerHandsIKAnimator.h"
+#include "character/stepping/CharacterFinishMovementClamper.h"
 #include "character/stepping/CharacterTargetsSticking.h"
 #include "character/stepping/PlayerMovementInput.h"
+#include "character/stepping/StepListeners.h"
 #include "character/stepping/StiltsTargetsCollisionsDetector.h"
 #include "character/stepping/StiltsTargetsMover.h"
 #include "character/stilts/Stilt.h"
@@ -50,6 +53,9 @@ void RegisterCharacterComponents(Engine::ComponentTypes& types) {
     types.Add<StiltsTargetsCollisionsDetector>();
     types.Add<CharacterTargetsSticking>();
     types.Add<CharacterStiltsEqualizer>();
+    types.Add<CharacterFinishMovementClamper>();
+    types.Add<StiltsTargetsSnapper>();
+    types.Add<CharacterTargetsMovementFinisher>();
     types.Add<Stilt>();
     types.Add<StiltPart>();
     types.Add<StiltsInfo>();
@@ -64,6 +70,7 @@ void RegisterCharacterComponents(Engine::ComponentTypes& types) {
     types.Add<PlayerDistanceWriter>();
     types.Add<StiltsCollisionResponse>();
     types.Add<StepsIncome>();
+    types.Add<EndSequenceStairsHighlighter>();
     types.Add<PlayerLengthUpdater>();
     types.Add<CharacterPlusLengthResponse>();
     types.Add<PlayerLevelTextUpdater>();

@@ -38,7 +38,7 @@ void RegisterWorldComponents(Engine::ComponentTypes& types) {
     types.AddAs<EndSequenceStairs::Generator>("EndSequenceStairs.Generator");
     types.AddAs<EndSequenceStairs::ColorsUpdater>("EndSequenceStairs.ColorsUpdater");
     types.Add<Stair, CameraRigSetup, FOVUpdater, StepHelper, StepHelperSizeUpdater, HighlightRenderer, HighlightOutline,
-              BlinkRenderers>();
+              BlinkRenderers, CharacterVibroCollisions>();
     types.Add<TutorialLevel1, TutorialLevel2, TutorialLevel3, UILevel1Window, UIFingerFollowPoiner>();
     types.Add<WorldTutorialFinger, WorldTutorialFingerDrag, WorldTutorialFingerTap>();
 }

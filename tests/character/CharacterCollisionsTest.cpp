@@ -28,6 +28,9 @@ public:
 class TestStair final : public Component, public IEndSequenceStair {
 public:
     Object& StairObject() const override { return Self(); }
+    Engine::Bounds WorldBounds() const override { return {}; }
+    void Blink() override {}
+    void Highlight() override {}
 };
 
 class CharacterCollisionsTest : public CharacterTest {

@@ -19,16 +19,29 @@ namespace CodeBase::Testing {
 
 namespace {
 
+/// Does nothing, unless a test hands it a real state to pass its entries and exits on to.
 class Plain final : public IGameState {
 public:
-    void Enter() override {}
-    void Exit() override {}
+    explicit Plain(IGameState*& real) : _real(real) {}
+    void Enter() override {
+        if (_real) _real->Enter();
+    }
+    void Exit() override {
+        if (_real) _real->Exit();
+    }
+
+private:
+    IGameState*& _real;
 };
 
+}  // namespace
+
 template <class TState>
-MadeState Keyed() {
-    return {Engine::TypeKey::Of<TState>(), std::make_unique<Plain>(), {}};
+MadeState PlainStates::Keyed() {
+    return {Engine::TypeKey::Of<TState>(), std::make_unique<Plain>(_real[Engine::TypeKey::Of<TState>()]), {}};
 }
+
+namespace {
 
 constexpr std::string_view PartTemplate = R"({
   "components": {
@@ -133,6 +146,7 @@ CharacterTest::CharacterTest() {
     services.BindInstance<IRuntimeProgressService>(runtimeProgress);
     services.BindInstance<IUIMediator>(ui);
     services.BindInstance<IGameStateMachine>(machine);
+    services.BindInstance<IGameRegistry>(registry);
     services.BindInstance<IVibrationsService>(feedback);
     services.BindInstance<IEffectsPlayer>(feedback);
     services.BindInstance<IPopupMessagesService>(popups);

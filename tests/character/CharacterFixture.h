@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "core/configs/ConfigsService.h"
 #include "core/feedback/IVibrationsService.h"
 #include "core/progress/RuntimeProgress.h"
+#include "core/registry/IGameRegistry.h"
 #include "core/save/PersistentProgressService.h"
 #include "support/WorldTest.h"
 #include "ui/IUIMediator.h"
@@ -97,10 +99,22 @@ public:
     std::vector<Popup> Shown;
 };
 
-/// Makes the machine's states under the real states' keys, as plain states that do nothing.
+/// Makes the machine's states under the real states' keys, as plain states that do nothing, except those that a
+/// test hands a real state.
 class PlainStates final : public IGameStatesFactory {
 public:
     std::vector<MadeState> CreateStates() override;
+
+    template <class TState>
+    void Use(IGameState& real) {
+        _real[Engine::TypeKey::Of<TState>()] = &real;
+    }
+
+private:
+    template <class TState>
+    MadeState Keyed();
+
+    std::map<Engine::TypeKey, IGameState*> _real;
 };
 
 /// A world with the services that a character needs, ground of the level's layers, and a character built of the
@@ -129,6 +143,7 @@ protected:
     Popups popups;
     PlainStates states;
     GameStateMachine machine{states};
+    GameRegistry registry;
     Character* character = nullptr;
 };
 

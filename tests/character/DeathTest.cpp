@@ -56,6 +56,9 @@ TEST_F(DeathTest, AMissedStepDropsTheFigureAsARagdollThatSettlesBelowTheLedge) {
 class TestStair final : public Component, public IEndSequenceStair {
 public:
     Object& StairObject() const override { return Self(); }
+    Engine::Bounds WorldBounds() const override { return {}; }
+    void Blink() override {}
+    void Highlight() override {}
 };
 
 struct DeathCase {

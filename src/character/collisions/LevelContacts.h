@@ -48,6 +48,12 @@ class IEndSequenceStair {
 public:
     virtual ~IEndSequenceStair() = default;
     virtual Object& StairObject() const = 0;
+    /// Of its visible body.
+    virtual Engine::Bounds WorldBounds() const = 0;
+    /// Flashes white and back, as a foot reaches it.
+    virtual void Blink() = 0;
+    /// Turns white and stays so, where the run ended.
+    virtual void Highlight() = 0;
 };
 
 }  // namespace CodeBase

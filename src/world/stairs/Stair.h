@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "character/collisions/LevelContacts.h"
 #include "common/Basics.h"
 #include "engine/canvas/WorldText.h"
 #include "engine/physics/Colliders.h"
@@ -11,7 +12,7 @@ namespace CodeBase {
 
 /// One stair of the end sequence: its reward multiplier with its label, a blink when the character steps on it
 /// and a lasting highlight when the run ends on it. Its origin is its lower left edge.
-class Stair final : public Component {
+class Stair final : public Component, public IEndSequenceStair {
 public:
     static void Describe(Fields<Stair>& fields) {
         fields("_blinkDuration", &Stair::_blinkDuration)("_label", &Stair::_label)(
@@ -20,7 +21,8 @@ public:
     }
 
     float Multiplier() const { return _multiplier; }
-    Engine::Bounds WorldBounds() const;
+    Engine::Bounds WorldBounds() const override;
+    Object& StairObject() const override { return Self(); }
     Engine::WorldText* Label() const { return _label.Get(); }
 
     /// Keeps one decimal, rounded half to even; the label reads "x" and the value in `format` ("F1": x1.0).
@@ -31,9 +33,9 @@ public:
     void UpdateBreakZoneCollider();
 
     /// To white and back to its colours.
-    void Blink();
+    void Blink() override;
     /// To white, staying there.
-    void Highlight();
+    void Highlight() override;
 
 private:
     void WhenDestroyed() override;
