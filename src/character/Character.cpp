@@ -1,5 +1,7 @@
 #include "character/Character.h"
 
+#include "character/stilts/StiltsReplacer.h"
+
 #include "character/collisions/CharacterCollisionsDetector.h"
 #include "character/death/CharacterRagdoll.h"
 #include "character/movement/CharacterBodyTargetMover.h"
@@ -22,6 +24,7 @@ void Character::WhenCreated() {
     _targetsCollisionsDetector = Find<StiltsTargetsCollisionsDetector>();
     _collisionsDetector = Find<CharacterCollisionsDetector>();
     _ragdoll = Find<CharacterRagdoll>();
+    _stiltsReplacer = Find<CodeBase::StiltsReplacer>();
 }
 
 void Character::WhenEnabled() {

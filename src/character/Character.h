@@ -15,6 +15,7 @@ class CharacterRagdoll;
 class IStiltsTargetsCoreMovement;
 class StiltsAddRemove;
 class StiltsInfo;
+class StiltsReplacer;
 class StiltsSmartMover;
 class StiltsTargetsCollisionsDetector;
 class StiltsTargetsMover;
@@ -36,6 +37,8 @@ public:
     /// Null on a figure that reacts to nothing in the level.
     CharacterCollisionsDetector* CollisionsDetector() const { return _collisionsDetector; }
     IStiltsTargetsCoreMovement& CoreMovement() const { return *_stiltsCoreMovement; }
+    /// Null on a figure that keeps the stilts its skin came with.
+    CodeBase::StiltsReplacer* StiltsReplacer() const { return _stiltsReplacer; }
     Object& TargetBody() const;
     Object& TargetL() const;
     Object& TargetR() const;
@@ -76,6 +79,7 @@ private:
     StiltsSmartMover* _smartMover = nullptr;
     StiltsTargetsCollisionsDetector* _targetsCollisionsDetector = nullptr;
     CharacterCollisionsDetector* _collisionsDetector = nullptr;
+    CodeBase::StiltsReplacer* _stiltsReplacer = nullptr;
     CharacterRagdoll* _ragdoll = nullptr;  ///< A figure without one dies without falling.
     bool _isDead = false;
 };

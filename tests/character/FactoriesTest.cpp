@@ -52,6 +52,7 @@ protected:
         level.Checkpoints = {{1, At(0)}, {2, At(10)}, {6, At(20)}};
         characters.SetContainer(world.AllScenes().ProjectServices());
         games.SetContainer(world.AllScenes().ProjectServices());
+        world.AllScenes().ProjectServices().BindInstance<IGameFactory>(games);
         configs->GetConfig<CharacterConfig>()->Bots = {{eShopItem::Karen, {"character/Bob"}}};
     }
 

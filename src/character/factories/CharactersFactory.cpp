@@ -1,6 +1,8 @@
 #include "character/factories/CharactersFactory.h"
 
 #include "character/Character.h"
+#include "character/stilts/StiltsReplacer.h"
+#include "character/stilts/StiltsSkinsAutoSwitcher.h"
 #include "common/random/RandomExtensions.h"
 #include "core/assets/IAssetsProvider.h"
 #include "core/configs/CharacterConfigs.h"
@@ -71,14 +73,16 @@ Engine::Task<Engine::Ref<Character>> CharactersFactory::CreatePlayer(int atCheck
     _level.RegisterMainCharacter(character);
     _currentPlayerHandle = CurrentCharacter{result.Handle, chosen};
     _level.FollowPlayer(character);
-    // The chosen stilts skin goes on through the stilt replacer once the character carries one; until then the
-    // player wears the skin's own placeholder pair.
+    const StiltsSkinsAutoSwitcher* switcher = character.Self().Find<StiltsSkinsAutoSwitcher>();
+    const eShopItem stilts =
+        switcher ? switcher->GetCurrentStiltSkinID()
+                 : _persistentProgressService.PlayerProgress().ShopItemsData.ChosenItems().Get(eShopTab::Stilts);
+    co_await PutStiltsOn(character, stilts);
     OnCharacterCreated(character);
     co_return result.Character;
 }
 
-Engine::Task<Engine::Ref<Character>> CharactersFactory::CreateBot(eShopItem id, eShopItem /*stiltsId*/,
-                                                                  int atCheckpoint) {
+Engine::Task<Engine::Ref<Character>> CharactersFactory::CreateBot(eShopItem id, eShopItem stiltsId, int atCheckpoint) {
     DestroyAndReleaseBot();
     const std::optional<SpawnPoints> spawn = _level.CheckpointByNumber(atCheckpoint);
     if (!spawn) throw Engine::Error("no checkpoint of the level bears the number {}", atCheckpoint);
@@ -90,6 +94,7 @@ Engine::Task<Engine::Ref<Character>> CharactersFactory::CreateBot(eShopItem id, 
     CreateCharacterResult result = co_await CreateCharacter(asset, spawn->Left, spawn->Right);
     _level.RegisterBot(*result.Character);
     _currentBotHandle = CurrentCharacter{result.Handle, id};
+    co_await PutStiltsOn(*result.Character, stiltsId);
     co_return result.Character;
 }
 
@@ -121,6 +126,11 @@ Engine::Task<CharactersFactory::CreateCharacterResult> CharactersFactory::Create
     made.SetPosition(left + (right - left) * 0.5f);
     character->Teleport(left, right);
     co_return CreateCharacterResult{handle, character};
+}
+
+Engine::Task<> CharactersFactory::PutStiltsOn(Character& character, eShopItem stilts) {
+    // A figure without a replacer keeps the placeholder pair its skin came with.
+    if (StiltsReplacer* replacer = character.StiltsReplacer()) co_await replacer->ReplaceAsync(stilts);
 }
 
 void CharactersFactory::DestroyAndReleasePlayer() { DestroyAndRelease(_level.MainCharacter(), _currentPlayerHandle); }

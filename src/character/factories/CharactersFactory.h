@@ -54,6 +54,8 @@ private:
 
     Engine::Task<CreateCharacterResult> CreateCharacter(Engine::TemplateRef asset, Engine::Vec3 left,
                                                         Engine::Vec3 right);
+    /// The chosen stilts skin through the character's replacer, whose pair sets the first length.
+    Engine::Task<> PutStiltsOn(Character& character, eShopItem stilts);
     void DestroyAndReleasePlayer();
     void DestroyAndReleaseBot();
     void DestroyAndRelease(Engine::Ref<Character> character, std::optional<CurrentCharacter>& current);

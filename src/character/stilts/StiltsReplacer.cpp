@@ -9,6 +9,7 @@
 #include "common/transform/TransformExtensions.h"
 #include "engine/rig/MultiPositionConstraint.h"
 #include "engine/rig/Rig.h"
+#include "engine/rig/TwoBoneIK.h"
 
 namespace CodeBase {
 
@@ -48,6 +49,11 @@ void StiltsReplacer::Replace(Stilt& newStilt, bool isLeft) {
     if (CollisionDetector* relay = newStilt.CollisionDetector()) relay->UpdateCustomTag(isLeft ? 1 : 2);
     if (Engine::MultiPositionConstraint* leg = (isLeft ? _skinInfo->LeftLegIK : _skinInfo->RightLegIK).Get()) {
         leg->Sources = {{.Object = &newStilt.StiltTip(), .Weight = 1}};
+    }
+    // A leg bent by a two-bone chain reaches with the tip of the stilt strapped below its knee.
+    const Object* const knee = isLeft ? _skinInfo->LeftLegBone.Get() : _skinInfo->RightLegBone.Get();
+    for (Engine::TwoBoneIK* chain : _skinInfo->Self().FindAllInChildren<Engine::TwoBoneIK>(Engine::Inactive::Include)) {
+        if (knee && chain->Mid.Get() == knee) chain->Tip = &newStilt.StiltTip();
     }
 }
 

@@ -1,10 +1,12 @@
 #include "world/feedback/StiltsEffectsPlayer.h"
 
 #include "character/Character.h"
+#include "character/reactions/StiltsCollisionResponse.h"
 #include "character/stepping/StiltsTargetsMover.h"
 #include "character/stilts/Stilt.h"
 #include "character/stilts/StiltPart.h"
 #include "character/stilts/StiltsInfo.h"
+#include "character/stilts/StiltsReplacer.h"
 #include "core/progress/PlayerProgress.h"
 #include "core/save/PersistentProgressService.h"
 #include "engine/physics/Collider.h"
@@ -75,28 +77,36 @@ void StiltsEffectsPlayer::WhenEnabled() {
     if (!_character) return;
     _character->TargetsMover().OnStarted.Add(this, &StiltsEffectsPlayer::OnStepStarted);
     _character->TargetsMover().OnFinished.Add(this, &StiltsEffectsPlayer::OnStepFinished);
+    _breakResponse = _character->Self().Find<StiltsCollisionResponse>();
+    if (_breakResponse) _breakResponse->OnBreak.Add(this, &StiltsEffectsPlayer::PartBreaking);
 }
 
 void StiltsEffectsPlayer::WhenDisabled() {
     if (!_character) return;
     _character->TargetsMover().OnStarted.Remove(this, &StiltsEffectsPlayer::OnStepStarted);
     _character->TargetsMover().OnFinished.Remove(this, &StiltsEffectsPlayer::OnStepFinished);
+    if (_breakResponse) _breakResponse->OnBreak.Remove(this, &StiltsEffectsPlayer::PartBreaking);
+}
+
+eShopItem StiltsEffectsPlayer::Replaced() const {
+    const StiltsReplacer* replacer = _character->StiltsReplacer();
+    return replacer ? replacer->CurrentStiltsID() : eShopItem::None;
 }
 
 void StiltsEffectsPlayer::OnStepStarted(eSide side) {
     Stilt* stilt = _character->StiltsInfo().GetStilt(side);
     if (!stilt) return;
     const StiltPart* lowest = stilt->PeekLastPart();
-    PlayStepStart(WornStilts(eShopItem::None), stilt->PartsCount() > 0, lowest && lowest->IsLastPart(),
+    PlayStepStart(WornStilts(Replaced()), stilt->PartsCount() > 0, lowest && lowest->IsLastPart(),
                   stilt->GetActualTipPositionWorld());
 }
 
 void StiltsEffectsPlayer::OnStepFinished(eSide, Vec3 landing, bool success, Engine::Collider* ground) {
-    PlayLanding(WornStilts(eShopItem::None), success, landing, ground ? ground->Self().Tag() : std::string());
+    PlayLanding(WornStilts(Replaced()), success, landing, ground ? ground->Self().Tag() : std::string());
 }
 
 void StiltsEffectsPlayer::OnBreak(const StiltPart& part) {
-    PlayBreak(WornStilts(eShopItem::None), part.IsLastPart(), part.TopPoint());
+    PlayBreak(WornStilts(Replaced()), part.IsLastPart(), part.TopPoint());
 }
 
 void EmojiPlayer::WhenEnabled() {

@@ -15,6 +15,7 @@ class Character;
 class IEffectsPlayer;
 class IPersistentProgressService;
 class StiltPart;
+class StiltsCollisionResponse;
 
 /// Turns a character's steps into particles chosen by the stilts it wears: a landing effect where a foot comes
 /// down, a break effect where a part breaks off, and the match stilts' flare as a step starts. It sits on the
@@ -44,8 +45,11 @@ private:
     void WhenDisabled() override;
     void OnStepStarted(eSide side);
     void OnStepFinished(eSide side, Vec3 landing, bool success, Engine::Collider* ground);
+    void PartBreaking(StiltPart& part) { OnBreak(part); }
+    eShopItem Replaced() const;
 
     Character* _character = nullptr;
+    StiltsCollisionResponse* _breakResponse = nullptr;
     IEffectsPlayer* _effectsPlayer = nullptr;
     IPersistentProgressService* _progress = nullptr;
 };
