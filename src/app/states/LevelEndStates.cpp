@@ -2,6 +2,8 @@
 
 #include "app/states/StateDelays.h"
 #include "character/Character.h"
+#include "character/IGameFactory.h"
+#include "character/collisions/CharacterCollisionsDetector.h"
 #include "core/analytics/IAnalyticsService.h"
 #include "core/configs/GameConfigs.h"
 #include "core/configs/IConfigsService.h"
@@ -14,6 +16,7 @@
 #include "core/states/GameStates.h"
 #include "core/states/IGameStateMachine.h"
 #include "ui/IUIMediator.h"
+#include "world/checkpoints/FlagAnimations.h"
 #include "world/feedback/IEffectsPlayer.h"
 
 namespace CodeBase {
@@ -27,6 +30,26 @@ Engine::Task<> PlayConfetti(const Engine::Tracked& /*owner*/, IEffectsPlayer* ef
     co_await effectsPlayer->PlayAtUIViewport(eEffects::ConfettiBlast, {0.35f, 0.7f}, {});
     co_await Engine::UnscaledSeconds(0.2f);
     co_await effectsPlayer->PlayAtUIViewport(eEffects::ConfettiBlast, {0.65f, 0.7f}, {});
+}
+
+/// Confetti from two points on the stair's top face, one near each side edge, then a flag springing up at each.
+/// Takes no notice of the state being left: it plays out over the completed window.
+Engine::Task<> PlayFlagsAndEffects(const Engine::Tracked& /*owner*/, Engine::Ref<IEndSequenceStair> stair,
+                                   IEffectsPlayer* effectsPlayer, IGameFactory* gameFactory) {
+    if (!stair) co_return;
+    const Engine::Bounds bounds = stair->WorldBounds();
+    const Engine::Vec3 topCenter = bounds.Center + Engine::Vec3(0, bounds.Extents.y, 0);
+    // A twentieth of a unit inside each edge, so that both poles stand on the stair.
+    const float inset = bounds.Extents.z - 0.05f;
+    const Engine::Vec3 left = topCenter + Engine::Vec3(0, 0, inset);
+    const Engine::Vec3 right = topCenter - Engine::Vec3(0, 0, inset);
+    co_await effectsPlayer->PlayAsync(eEffects::ConfettiDirectional, left, Engine::Vec3(0));
+    co_await effectsPlayer->PlayAsync(eEffects::ConfettiDirectional, right, Engine::Vec3(0));
+    const Engine::Ref<FlagAnimations> leftFlag = co_await gameFactory->CreateFlag(left);
+    const Engine::Ref<FlagAnimations> rightFlag = co_await gameFactory->CreateFlag(right);
+    for (const Engine::Ref<FlagAnimations>& flag : {leftFlag, rightFlag}) {
+        if (flag) flag->MoveUp(false);
+    }
 }
 
 int CurrentLevel(IPersistentProgressService& progress) { return progress.PlayerProgress().CurrentLevelNumber.Value(); }
@@ -53,7 +76,16 @@ void EndSequenceGameState::Exit() {
     }
 }
 
-void EndSequenceGameState::MainCharacter_OnDead() { _gameStateMachine.Enter<CompletedGameState>(); }
+void EndSequenceGameState::MainCharacter_OnDead() {
+    Engine::Ref<IEndSequenceStair> stair;
+    if (const Engine::Ref<Character> player = _gameRegistry.MainCharacter()) {
+        if (const CharacterCollisionsDetector* detector = player->CollisionsDetector())
+            stair = detector->LastDetectedStair();
+    }
+    static_cast<void>(PlayFlagsAndEffects(*this, stair, &_effectsPlayer, &_gameFactory));
+    if (stair) stair->Highlight();
+    _gameStateMachine.Enter<CompletedGameState>();
+}
 
 CompletedGameState::CompletedGameState(IGameStateMachine& gameStateMachine, IUIMediator& uiMediator,
                                        ISoundsService& soundsService, IConfigsService& configsService,
