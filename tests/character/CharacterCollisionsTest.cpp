@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 #include "character/CharacterFixture.h"
 #include "character/collisions/CharacterCollisionsDetector.h"
+#include "character/reactions/EndSequenceStairsHighlighter.h"
 #include "character/stepping/StiltsTargetsMover.h"
 #include "character/stilts/Stilt.h"
 #include "character/stilts/StiltsInfo.h"
 #include "common/physics/CollisionDetector.h"
+#include "core/states/GameStates.h"
 #include "engine/physics/Collider.h"
 
 namespace CodeBase::Testing {
@@ -29,8 +31,10 @@ class TestStair final : public Component, public IEndSequenceStair {
 public:
     Object& StairObject() const override { return Self(); }
     Engine::Bounds WorldBounds() const override { return {}; }
-    void Blink() override {}
+    void Blink() override { ++Blinks; }
     void Highlight() override {}
+
+    int Blinks = 0;
 };
 
 class CharacterCollisionsTest : public CharacterTest {
@@ -141,6 +145,31 @@ TEST_F(CharacterCollisionsTest, HazardsReportTheSideAndTheNearestPointOfTheHazar
     Exit(eSide::Right, hot);
     EXPECT_EQ(acidStays, std::vector<eSide>{eSide::Left});
     EXPECT_EQ(exits, std::vector<eSide>{eSide::Right});
+}
+
+TEST_F(CharacterCollisionsTest, InTheEndSequenceAStairBlinksOnceWhenNoStairFurtherOnWasReachedBefore) {
+    character->Self().Add<EndSequenceStairsHighlighter>();
+    const auto stair = [this](float x) -> TestStair& {
+        return Tagged("EndSequenceStair", R"("TestStair": {})", x).Self().Get<TestStair>();
+    };
+    TestStair& early = stair(1);
+    TestStair& second = stair(2);
+    TestStair& first = stair(1.5f);
+    TestStair& third = stair(3);
+    const auto enter = [this](TestStair& touched) { Enter(eSide::Right, touched.Self().Get<Engine::Collider>()); };
+
+    enter(early);
+    EXPECT_EQ(early.Blinks, 0) << "before the end sequence, and not remembered";
+    machine.Enter<EndSequenceGameState>();
+    enter(second);
+    enter(second);
+    enter(first);
+    enter(third);
+    enter(early);
+    EXPECT_EQ(second.Blinks, 1);
+    EXPECT_EQ(first.Blinks, 0) << "below a stair already reached";
+    EXPECT_EQ(third.Blinks, 1);
+    EXPECT_EQ(early.Blinks, 0) << "recorded by the character before, so not reported again";
 }
 
 }  // namespace
