@@ -1,5 +1,10 @@
 #include "character/CharacterFixture.h"
+#include "character/collisions/CharacterCollisionsDetector.h"
+#include "character/reactions/StiltsCollisionResponse.h"
 #include "character/stepping/StiltsTargetsMover.h"
+#include "character/stilts/Stilt.h"
+#include "character/stilts/StiltPart.h"
+#include "character/stilts/StiltsInfo.h"
 #include "core/states/GameStates.h"
 #include "world/LevelFixture.h"
 #include "world/checkpoints/Checkpoint.h"
@@ -78,6 +83,17 @@ TEST_F(WithCharacterTest, TheAimLineFollowsThePlayersSwingingFootAndGoesOnALandi
     EXPECT_FALSE(helper.IsShown());
     ASSERT_FALSE(feedback.Played.empty()) << "the landing puffs";
     EXPECT_EQ(feedback.Played.back().Id, eEffects::Step);
+}
+
+TEST_F(WithCharacterTest, APartAboutToBreakOffBurstsWithTheEffectOfTheStiltsWorn) {
+    character->Self().Add<CharacterCollisionsDetector>();
+    character->Self().Add<StiltsCollisionResponse>();
+    character->Self().Add<StiltsEffectsPlayer>();
+    StiltPart& lowest = *character->StiltsInfo().StiltL()->PeekLastPart();
+    character->Self().Get<StiltsCollisionResponse>().OnBreak(lowest);
+    ASSERT_FALSE(feedback.Played.empty());
+    EXPECT_EQ(feedback.Played.back().Id, eEffects::Break);
+    EXPECT_EQ(feedback.Played.back().At, lowest.TopPoint());
 }
 
 }  // namespace
