@@ -1,13 +1,20 @@
 #include "menus/MenusComponents.h"
 
 #include "engine/scene/ComponentTypes.h"
+#include "menus/hud/BonusLevelGemsUpdater.h"
+#include "menus/hud/HUDButtons.h"
 #include "menus/hud/HUDInfo.h"
+#include "menus/hud/SprintModeTexts.h"
+#include "menus/hud/UICurrencyPerRunUpdater.h"
 #include "menus/levelend/LevelEndButtons.h"
 #include "menus/levelend/LevelRewardFlyingItemsWrapper.h"
 #include "menus/levelend/MenuRewarders.h"
 #include "menus/levelend/RewardTexts.h"
 #include "menus/levelend/UIMenuConfettiPlayer.h"
 #include "menus/levelend/UIMenuRewardButtonsAdapter.h"
+#include "menus/levels/LevelElement.h"
+#include "menus/levels/LevelMarkers.h"
+#include "menus/levels/LevelsProgressionWindow.h"
 #include "menus/loading/LoadingMenuProgressUpdater.h"
 #include "menus/main/MainMenuPlayButton.h"
 #include "menus/multipliers/MultipliersBarArrow.h"
@@ -18,6 +25,11 @@
 #include "menus/nextskin/NextSkinProgressStageActivator.h"
 #include "menus/nextskin/NextSkinProgressUpdater.h"
 #include "menus/nextskin/SkinUnlockedMenu.h"
+#include "menus/progress/CheckpointBarUpdater.h"
+#include "menus/progress/CheckpointMarkerActivator.h"
+#include "menus/progress/GameProgressBar.h"
+#include "menus/progress/GameProgressBarLevelsUpdater.h"
+#include "menus/progress/Marker.h"
 
 namespace CodeBase {
 
@@ -32,6 +44,17 @@ void RegisterMenusComponents(Engine::ComponentTypes& types) {
     types.Add<NextSkinProgressStageActivator, NextSkinProgressUpdater, SkinUnlockedMenuUpdater,
               SkinUnlockedMenuAnimations, GetButtonClickResponse, GetButtonUpdater, SkipButtonActivator,
               SkipButtonClickResponse, SkinUnlockedMenuOpener>();
+    types.Add<UICurrencyPerRunUpdater, BonusLevelGemsUpdater, RestartButtonClickResponse,
+              EnterSprintModeButtonClickResponse, ExitSprintModeButtonClickResponse, CurrentDistanceTextUpdater,
+              BestDistanceTextUpdater, SprintModeUIVisibilityUpdater>();
+    types.Add<GameProgressBarBuilder, GameProgressBarFiller, GameProgressBarFacade, Marker, CheckpointMarkerActivator,
+              GameProgressBarLevelsUpdater, CheckpointBarUpdater>();
+    types.Add<MarkerLevelVisualSwitcher, MarkerLevelUpdater, MarkerBiomeCurrentUpdater, MarkerBiomeNextUpdater>();
+    types.AddAs<LevelsProgression::Generator>("LevelsProgression.Generator");
+    types.AddAs<LevelsProgression::Updater>("LevelsProgression.Updater");
+    types.AddAs<LevelsProgression::LevelElement>("LevelsProgression.LevelElement");
+    types.AddAs<LevelsProgression::OpenButtonClickResponse>("LevelsProgression.OpenButtonClickResponse");
+    types.AddAs<LevelsProgression::PlayButtonClickResponse>("LevelsProgression.PlayButtonClickResponse");
 }
 
 }  // namespace CodeBase
