@@ -1,5 +1,6 @@
 #include "ui/UIFactory.h"
 
+#include "common/transform/TransformExtensions.h"
 #include "core/assets/IAssetsProvider.h"
 #include "core/configs/IConfigsService.h"
 #include "core/configs/PresentationConfigs.h"
@@ -100,7 +101,12 @@ Engine::TemplateRef UIFactory::WindowTemplate(eUIWindows window) {
 }
 
 Engine::Object& UIFactory::InstantiateWindow(const Engine::Template& source, Engine::Object& windowsContainer) {
-    return Engine::Instantiate(source, {.Parent = &windowsContainer, .Services = &_container});
+    // On the screen canvas's layer, so that a press on the window counts as a press on the UI and not in the level.
+    const int layer = windowsContainer.Layer();
+    return Engine::Instantiate(
+        source, {.Parent = &windowsContainer, .Services = &_container, .SetUp = [layer](Engine::Object& window) {
+                     TransformExtensions::SetLayerRecursively(window, layer);
+                 }});
 }
 
 }  // namespace CodeBase

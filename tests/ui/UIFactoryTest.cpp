@@ -68,6 +68,18 @@ TEST_F(UIFactoryTest, WindowsAreGivenTheUIsServicesAndTheGames) {
     EXPECT_EQ(probe.Configs, &configs);
 }
 
+TEST_F(UIFactoryTest, EveryObjectOfAWindowIsOnTheScreenCanvasLayerSoThatPressesOnItAreNotTakenForPlay) {
+    ConstructUI();
+    const int layer = ui.WindowsContainer().Layer();
+    ASSERT_NE(layer, 0);
+    int objects = 0;
+    Open(eUIWindows::Missions, false, true).Self().Walk(Engine::Inactive::Include, [&](const Engine::Object& object) {
+        EXPECT_EQ(object.Layer(), layer) << object.Path();
+        ++objects;
+    });
+    EXPECT_GT(objects, 1);
+}
+
 TEST_F(UIFactoryTest, TheTutorialFingerGoesUnderTheWindowsAtItsOwnScale) {
     ConstructUI();
     const Engine::Task<Engine::Ref<Engine::Object>> finger = ui.CreateTutorialFinger();
