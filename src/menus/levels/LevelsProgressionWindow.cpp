@@ -43,7 +43,11 @@ Task<std::vector<Ref<LevelElement>>> Generator::Generate(int currentLevelNumber)
     const int before = _config->LevelsToShowBefore, ahead = _config->LevelsToShowAhead;
     const int offset = _config->LevelsScrollRectContentOffset;
     for (int n = std::max(1, currentLevelNumber - offset - before); n <= currentLevelNumber + offset + ahead; ++n) {
-        Object& node = Engine::Instantiate(TemplateFor(n, currentLevelNumber), {.Parent = &_levelsParent->Self()});
+        const int layer = _levelsParent->Self().Layer();
+        Object& node = Engine::Instantiate(TemplateFor(n, currentLevelNumber),
+                                           {.Parent = &_levelsParent->Self(), .SetUp = [layer](Object& made) {
+                                                TransformExtensions::SetLayerRecursively(made, layer);
+                                            }});
         // The grid fills from the top, and the column climbs: each later level goes above the ones before it.
         node.SetSiblingIndex(0);
         LevelElement& element = node.Get<LevelElement>();

@@ -21,7 +21,10 @@ void GameProgressBarBuilder::Build(const std::vector<MarkerInfo>& markers) {
         if (found == _config->Markers.end()) throw Engine::Error("There is no progress bar marker with id {}", info.ID);
         const std::shared_ptr<Engine::Template> source = _assetsProvider->LoadSync(found->TemplateRef);
         if (!source) throw Engine::Error("The progress bar marker {} has no template", info.ID);
-        Object& marker = Engine::Instantiate(*source, {.Parent = &*_markersParent});
+        const int layer = _markersParent->Layer();
+        Object& marker = Engine::Instantiate(*source, {.Parent = &*_markersParent, .SetUp = [layer](Object& made) {
+                                                           TransformExtensions::SetLayerRecursively(made, layer);
+                                                       }});
         marker.Get<Marker>().Setup(_config, info);
     }
 }
