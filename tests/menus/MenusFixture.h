@@ -5,18 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "core/assets/AssetsProvider.h"
 #include "core/progress/RuntimeProgress.h"
+#include "core/registry/IGameRegistry.h"
 #include "core/save/PersistentProgressService.h"
 #include "core/states/IGameStateMachine.h"
 #include "engine/canvas/CanvasFixture.h"
 #include "engine/scene/ComponentTypes.h"
 #include "menus/MenusComponents.h"
+#include "ui/IUIMediator.h"
 #include "ui/UIComponents.h"
+#include "ui/UIFakes.h"
 #include "ui/buttons/ButtonFixture.h"
 
 namespace Testing {
 
-/// Remembers the states entered, by type; the last one entered, or the one a test sets, is active.
+/// Remembers the states entered, by type, and raises `OnEnter` for each; the last one entered, or the one a test
+/// sets, is active.
 class FakeStateMachine final : public CodeBase::IGameStateMachine {
 public:
     CodeBase::IExitableGameState* ActiveState() const override { return _active ? &_state : nullptr; }
@@ -31,6 +36,7 @@ protected:
     void EnterState(Engine::TypeKey state) override {
         Entered.push_back(state);
         _active = state;
+        OnEnter(_state);
     }
     Engine::TypeKey ActiveStateType() const override { return *_active; }
     bool IsActiveKindOf(Engine::TypeKey state) const override { return _active == state; }
@@ -42,6 +48,37 @@ private:
     };
     mutable Nothing _state;
     std::optional<Engine::TypeKey> _active;
+};
+
+/// Remembers the windows it was asked to open; opens none.
+class OpenedWindows final : public CodeBase::IUIMediator {
+public:
+    struct Opened {
+        CodeBase::eUIWindows Key;
+        bool IsMenu;
+        bool Now;
+    };
+    std::vector<Opened> Windows;
+
+    void OpenWindow(CodeBase::eUIWindows key, bool isMenu, bool now, OnOpenCallback) override {
+        Windows.push_back({key, isMenu, now});
+    }
+    Engine::Task<> Construct() override { return {}; }
+    void SetSceneCamera(Engine::Camera&) override {}
+    Engine::Task<Engine::Ref<CodeBase::UIWindow>> OpenWindowAsync(CodeBase::eUIWindows, bool, bool) override {
+        return {};
+    }
+    Engine::Ref<CodeBase::UIWindow> OpenWindowSync(CodeBase::eUIWindows, bool, bool) override { return {}; }
+    void CloseCurrentMenu(bool) override {}
+    void CloseAll(CodeBase::eUIWindows, bool) override {}
+    Engine::Vec3 UIPointToScenePoint(Engine::Vec3 point) override { return point; }
+    Engine::Vec3 ScenePointToUIPoint(Engine::Vec3 point) override { return point; }
+    Engine::Task<Engine::Ref<Engine::Object>> CreateTutorialFinger() override { return {}; }
+    Engine::Object& WindowsContainer() override { throw Engine::Error("no windows container here"); }
+    CodeBase::UIFlyingItems& FlyingItems() override { throw Engine::Error("no flying icons here"); }
+    Engine::Vec3 ViewportPointToUIPoint(Engine::Vec2 point) override { return {point, 0}; }
+    bool IsOpen(CodeBase::eUIWindows) override { return false; }
+    Engine::Ref<CodeBase::UIWindow> GetWindow(CodeBase::eUIWindows) override { return {}; }
 };
 
 /// Holds one progress record.
@@ -60,8 +97,9 @@ private:
     CodeBase::AnalyticsData _analytics;
 };
 
-/// The game's window templates on a 540 x 960 screen, with the services their components take; the buttons' sounds
-/// and vibrations are written down.
+/// The game's window templates on a 540 x 960 screen, with the services their components take and the game's
+/// configuration records, ahead of which a test may put its own; the buttons' sounds and vibrations are written
+/// down.
 class MenusTest : public CanvasTest {
 protected:
     MenusTest() {
@@ -73,6 +111,16 @@ protected:
         services.BindInstance<CodeBase::IGameStateMachine>(states);
         services.BindInstance<CodeBase::ISoundsService>(feedback);
         services.BindInstance<CodeBase::IVibrationsService>(feedback);
+        services.BindInstance<CodeBase::IConfigsService>(configs);
+        services.BindInstance<CodeBase::IAssetsProvider>(assets);
+        services.BindInstance<CodeBase::IGameRegistry>(registry);
+        services.BindInstance<CodeBase::IUIMediator>(mediator);
+        configs.Records = assets.LoadByLabelPersistentSync<CodeBase::Config>("configs");
+    }
+
+    /// Before anything asks for a record of its type.
+    void UseConfig(std::shared_ptr<CodeBase::Config> record) {
+        configs.Records.insert(configs.Records.begin(), record);
     }
 
     /// A window template of assets/windows on the screen, laid out.
@@ -86,6 +134,10 @@ protected:
     CodeBase::RuntimeProgressService runtime;
     FakeStateMachine states;
     FakeFeedback feedback;
+    FakeConfigs configs;
+    CodeBase::AssetsProvider assets;
+    CodeBase::GameRegistry registry;
+    OpenedWindows mediator;
 };
 
 }  // namespace Testing

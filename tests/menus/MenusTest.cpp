@@ -69,17 +69,19 @@ TEST_F(MainMenuTest, TheRunStartsAsTheFingerGoesDownOnPlayAndNotAgainOnRelease) 
     EXPECT_EQ(states.Entered.size(), 1u) << "a hidden menu starts nothing";
 }
 
-TEST_F(MainMenuTest, TheMenusShowTheLevelAndTheBalancesAndLeaveTheMiddleToPlay) {
+TEST_F(MainMenuTest, TheMenusShowTheLevelAndTheGemsAndLeaveTheMiddleToPlay) {
     progress.PlayerProgress().CurrentLevelNumber.SetValue(2147483647);
     progress.PlayerProgress().Gold.SetValue(2147483647);
-    for (const std::string name : {"MainMenu", "HUD"}) {
+    runtime.PlayerProgress().GemsCollectedPerRun.SetValue(2147483647);
+    // The menu shows the balance, the HUD what the run has picked up.
+    for (const auto& [name, gems] : {std::pair{"MainMenu", "2147M"}, std::pair{"HUD", "2147483647"}}) {
         Engine::Object& window = SpawnWindow(name);
         Step(30);
         Engine::Label& level = window.GetInChildren<UILevelUpdater>().Get<Engine::Label>();
-        Engine::Label& gems = window.GetInChildren<UICurrencyUpdater>().GetInChildren<Engine::Label>();
+        Engine::Label& gemsLabel = window.FindObject("Gems")->GetInChildren<Engine::Label>();
         EXPECT_EQ(level.Text(), "LEVEL 2147483647") << name;
-        EXPECT_EQ(gems.Text(), "2147M") << name;
-        for (Engine::Label* label : {&level, &gems}) {
+        EXPECT_EQ(gemsLabel.Text(), gems) << name;
+        for (Engine::Label* label : {&level, &gemsLabel}) {
             const Engine::TextLayout& layout = label->Layout();
             EXPECT_TRUE(layout.Fits) << name << " " << label->Self().Name();
             EXPECT_GE(layout.FontSize, 16) << name << " " << label->Self().Name();
@@ -88,6 +90,18 @@ TEST_F(MainMenuTest, TheMenusShowTheLevelAndTheBalancesAndLeaveTheMiddleToPlay) 
         window.Destroy();
         Step();
     }
+}
+
+TEST_F(MainMenuTest, ATapOnTheLevelOpensTheLevelsAroundItAsTheMenu) {
+    progress.PlayerProgress().CurrentLevelNumber.SetValue(2);
+    Engine::Object& window = SpawnWindow("MainMenu");
+    Tap(window.FindObject("Content/Level")->Get<Engine::CanvasRect>().ScreenRect().Center());
+    Step();
+    ASSERT_EQ(mediator.Windows.size(), 1u);
+    EXPECT_EQ(mediator.Windows[0].Key, eUIWindows::LevelsProgression);
+    EXPECT_TRUE(mediator.Windows[0].IsMenu);
+    EXPECT_FALSE(mediator.Windows[0].Now);
+    EXPECT_TRUE(states.Entered.empty()) << "a tap on the level does not start the run";
 }
 
 }  // namespace
