@@ -77,6 +77,26 @@ TEST_F(ProgressBarTest, ABiomeThatNeverEndsShowsTheStretchOfTheLevelListThatHold
     }
 }
 
+TEST_F(ProgressBarTest, EachLevelMarkerShowsAsPassedCurrentOrAheadAndALoneLevelIsCurrent) {
+    const auto looks = [this](int level) {
+        std::vector<std::string> shown;
+        for (Marker* marker : Markers(SpawnBiomeBar(level))) {
+            Object& at = marker->Self();
+            if (!at.FindObject("Arrow")) continue;
+            const bool arrow = at.FindObject("Arrow")->IsActiveSelf(), glow = at.FindObject("Glow")->IsActiveSelf();
+            const bool outline = at.FindObject("Outline")->IsActiveSelf();
+            shown.push_back(arrow && glow && outline ? "current" : outline ? "passed" : arrow || glow ? "?" : "ahead");
+        }
+        return shown;
+    };
+    std::vector<std::string> levels(10, "Town");
+    levels.insert(levels.end(), 6, "Beach");
+    levels.insert(levels.end(), {"Town", "Docks", "Town"});
+    UseLevels(1, levels);
+    EXPECT_THAT(looks(13), testing::ElementsAre("passed", "passed", "current", "ahead", "ahead", "ahead"));
+    EXPECT_THAT(looks(18), testing::ElementsAre("current"));
+}
+
 TEST_F(ProgressBarTest, AMarkerWithoutATemplateIsNamedAndNothingIsBuilt) {
     UseLevels(1, {"Beach"});
     Engine::Object& bar = SpawnBiomeBar(1);

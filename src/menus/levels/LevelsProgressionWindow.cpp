@@ -38,6 +38,8 @@ Engine::TemplateRef Generator::TemplateFor(int levelNumber, int currentLevelNumb
 }
 
 Task<std::vector<Ref<LevelElement>>> Generator::Generate(int currentLevelNumber) {
+    // Hidden at once: they are destroyed only at the end of a frame, and the grid places the active ones alone.
+    for (Object* old : _levelsParent->Self().Children()) old->SetActive(false);
     co_await TransformExtensions::ClearChildrenAsync(_levelsParent->Self());
     _levelsList.clear();
     const int before = _config->LevelsToShowBefore, ahead = _config->LevelsToShowAhead;
