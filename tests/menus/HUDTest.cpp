@@ -1,6 +1,9 @@
+#include "../core/ReadRecord.h"
 #include "MenusFixture.h"
+#include "core/configs/LevelsConfig.h"
 #include "core/states/GameStates.h"
 #include "engine/canvas/Label.h"
+#include "menus/hud/BonusLevelGemsUpdater.h"
 #include "menus/hud/SprintModeTexts.h"
 #include "ui/widgets/UIShowHide.h"
 
@@ -47,6 +50,32 @@ TEST_F(HUDTest, TheRestartKeyResetsTheLevelOnceOnReleaseAndAPressOnItIsNoStep) {
     Touch(PointerPhase::Up, restart);
     Step(10);
     EXPECT_THAT(states.Entered, testing::ElementsAre(Engine::TypeKey::Of<ResetState>()));
+}
+
+TEST_F(HUDTest, OnlyABonusLevelCountsItsGemsWithAPopAndASparkleAtTheNumber) {
+    UseConfig(Testing::ReadRecord<LevelsConfig>(
+        R"({"_levels": [{"Biome": "Beach", "LevelType": "Bonus"}, {"Biome": "Beach", "LevelType": ["Bonus", "Hard"]}]})"));
+    for (const int level : {1, 2}) {
+        progress.PlayerProgress().CurrentLevelNumber.SetValue(level);
+        effects.Played.clear();
+        Engine::Object& window = SpawnWindow("HUD");
+        auto& counter = window.GetInChildren<BonusLevelGemsUpdater>();
+        for (const eCurrency picked : {eCurrency::Gems, eCurrency::Diamonds, eCurrency::Gems}) {
+            counter.CollectablePicked(picked);
+        }
+        Step();
+        const bool isBonus = level == 1;
+        EXPECT_EQ(counter.Get<UIShowHide>().IsShown(), isBonus) << "exactly a bonus level";
+        EXPECT_EQ(counter.Count(), isBonus ? 2 : 0) << level;
+        EXPECT_EQ(counter.GetInChildren<Engine::Label>().Text(), isBonus ? "2" : "0");
+        EXPECT_EQ(effects.Played.size(), isBonus ? 2u : 0u);
+        if (isBonus) {
+            EXPECT_EQ(effects.Played[0].Id, eEffects::GemPickup);
+            EXPECT_GT(counter.GetInChildren<Engine::Label>().Self().LocalScale().x, 1) << "it pops";
+        }
+        window.Destroy();
+        Step();
+    }
 }
 
 TEST_F(HUDTest, ADistanceShowsWithOneDecimalAloneOrInPlaceOfThePlaceholder) {

@@ -11,12 +11,14 @@
 #include "core/save/PersistentProgressService.h"
 #include "core/states/IGameStateMachine.h"
 #include "engine/canvas/CanvasFixture.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/ComponentTypes.h"
 #include "menus/MenusComponents.h"
 #include "ui/IUIMediator.h"
 #include "ui/UIComponents.h"
 #include "ui/UIFakes.h"
 #include "ui/buttons/ButtonFixture.h"
+#include "world/feedback/IEffectsPlayer.h"
 
 namespace Testing {
 
@@ -48,6 +50,38 @@ private:
     };
     mutable Nothing _state;
     std::optional<Engine::TypeKey> _active;
+};
+
+/// Remembers the effects asked for; shows none.
+class RecordedEffects final : public CodeBase::IEffectsPlayer, public Engine::Tracked {
+public:
+    Engine::Task<> Construct(CodeBase::IAssetsProvider&, CodeBase::IConfigsService&, CodeBase::IUIMediator&) override {
+        return {};
+    }
+    void Play(CodeBase::eEffects id, Engine::Vec3 at, Engine::Vec3) override { Played.push_back({id, at}); }
+    void Play(CodeBase::eEffects id, Engine::Vec3 at, Engine::Color, Engine::Vec3) override {
+        Played.push_back({id, at});
+    }
+    PlayOperation PlayAsync(CodeBase::eEffects id, Engine::Vec3 at, Engine::Vec3) override {
+        Played.push_back({id, at});
+        return None();
+    }
+    PlayOperation PlayAsync(CodeBase::eEffects id, Engine::Vec3 at, Engine::Color, Engine::Vec3) override {
+        Played.push_back({id, at});
+        return None();
+    }
+    PlayOperation PlayAtUIViewport(CodeBase::eEffects, Engine::Vec2, Engine::Vec3) override { return None(); }
+    PlayOperation PlayAtUI(CodeBase::eEffects, Engine::Vec2, Engine::Vec3) override { return None(); }
+    Engine::Task<> Warmup(CodeBase::eEffects) override { return {}; }
+
+    struct Effect {
+        CodeBase::eEffects Id;
+        Engine::Vec3 At;
+    };
+    std::vector<Effect> Played;
+
+private:
+    PlayOperation None() { co_return Engine::Ref<Engine::ParticleSystem>(); }
 };
 
 /// Remembers the windows it was asked to open; opens none.
@@ -115,6 +149,7 @@ protected:
         services.BindInstance<CodeBase::IAssetsProvider>(assets);
         services.BindInstance<CodeBase::IGameRegistry>(registry);
         services.BindInstance<CodeBase::IUIMediator>(mediator);
+        services.BindInstance<CodeBase::IEffectsPlayer>(effects);
         configs.Records = assets.LoadByLabelPersistentSync<CodeBase::Config>("configs");
     }
 
@@ -138,6 +173,7 @@ protected:
     CodeBase::AssetsProvider assets;
     CodeBase::GameRegistry registry;
     OpenedWindows mediator;
+    RecordedEffects effects;
 };
 
 }  // namespace Testing
