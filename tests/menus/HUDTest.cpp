@@ -39,7 +39,7 @@ TEST_F(HUDTest, EachRunCounterAppearsWithItsFirstPickupAndGoesWithTheReset) {
     }
 }
 
-TEST_F(HUDTest, TheRestartKeyResetsTheLevelOnceOnReleaseAndAPressOnItIsNoStep) {
+TEST_F(HUDTest, TheRestartKeyResetsTheLevelOnceOnRelease) {
     Engine::Object& window = SpawnWindow("HUD");
     const Engine::Vec2 restart = window.FindObject("Restart")->Get<Engine::CanvasRect>().ScreenRect().Center();
     EXPECT_EQ(TopAt(restart), "Restart");
