@@ -76,6 +76,7 @@ void Generator::Place(int currentLevelNumber) {
 
     const auto current = std::ranges::find_if(
         _levelsList, [&](const Ref<LevelElement>& element) { return element->ID == currentLevelNumber; });
+    if (current == _levelsList.end()) return;
     const float height = _content->Height();
     _content->SetPivot({_content->Pivot().x, 0.5f});
     const Vec3 at = _content->Self().InverseTransformPoint((*current)->Self().Position());
