@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/configs/LevelsConfig.h"
 
 #include <fmt/format.h>
@@ -51,6 +53,9 @@ TEST_F(LevelsConfigTest, ABiomeRunSpansItsNeighbouringLevelsAndLevelOneAlwaysSta
     EXPECT_EQ(levels->GetFirstBiomeLevel(5), 4);
     EXPECT_EQ(levels->GetLastBiomeLevel(5), 5 + 999) << "the repeating range is all Office";
     EXPECT_EQ(levels->GetCountLevelsInBiome(3), 3);
+    const int last = std::numeric_limits<int>::max();
+    EXPECT_EQ(levels->GetLastBiomeLevel(last - 10), last) << "the last level number there can be ends the run";
+    EXPECT_EQ(levels->GetLastBiomeLevel(last), last);
 }
 
 TEST_F(LevelsConfigTest, CompetitionLevelsAreCountedUpToALevelAndTheirPrizesRepeat) {

@@ -1,6 +1,7 @@
 #include "core/configs/LevelsConfig.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace CodeBase {
 namespace {
@@ -39,10 +40,12 @@ const LevelConfig& LevelsConfig::GetLevelCyclic(int number) const {
 
 int LevelsConfig::GetLastBiomeLevel(int levelNumber) const {
     const eBiome biome = GetLevelCyclic(levelNumber).Biome;
-    for (int k = 1; k < BiomeSearchLimit; ++k) {
+    // The last level number there can be ends every run.
+    const int limit = std::min(BiomeSearchLimit - 1, std::numeric_limits<int>::max() - levelNumber);
+    for (int k = 1; k <= limit; ++k) {
         if (GetLevelCyclic(levelNumber + k).Biome != biome) return levelNumber + k - 1;
     }
-    return levelNumber + BiomeSearchLimit - 1;
+    return levelNumber + limit;
 }
 
 int LevelsConfig::GetFirstBiomeLevel(int levelNumber) const {

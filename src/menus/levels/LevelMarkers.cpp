@@ -1,5 +1,7 @@
 #include "menus/levels/LevelMarkers.h"
 
+#include <limits>
+
 #include "core/configs/IConfigsService.h"
 #include "core/configs/LevelsConfig.h"
 #include "core/configs/PresentationConfigs.h"
@@ -155,7 +157,9 @@ void MarkerBiomeNextUpdater::Construct(IConfigsService& configsService,
 
 void MarkerBiomeNextUpdater::WhenStarted() {
     const int current = _persistentProgressService->PlayerProgress().CurrentLevelNumber.Value();
-    const eBiome biome = _levelsConfig->GetLevelCyclic(BiomeLevels::Of(*_levelsConfig, current).Last + 1).Biome;
+    const int last = BiomeLevels::Of(*_levelsConfig, current).Last;
+    // The last level number there can be has no next biome: it shows its own.
+    const eBiome biome = _levelsConfig->GetLevelCyclic(last == std::numeric_limits<int>::max() ? last : last + 1).Biome;
     ShowIcon(*_image, _levelsConfig->GetBiomeIcon(biome));
 }
 

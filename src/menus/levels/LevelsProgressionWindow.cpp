@@ -1,6 +1,8 @@
 #include "menus/levels/LevelsProgressionWindow.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "common/math/MathExtensions.h"
 #include "common/transform/TransformExtensions.h"
@@ -44,7 +46,11 @@ Task<std::vector<Ref<LevelElement>>> Generator::Generate(int currentLevelNumber)
     _levelsList.clear();
     const int before = _config->LevelsToShowBefore, ahead = _config->LevelsToShowAhead;
     const int offset = _config->LevelsScrollRectContentOffset;
-    for (int n = std::max(1, currentLevelNumber - offset - before); n <= currentLevelNumber + offset + ahead; ++n) {
+    // In wide integers, so that the levels ahead stop at the last level number there can be.
+    const std::int64_t last =
+        std::min<std::int64_t>(std::int64_t{currentLevelNumber} + offset + ahead, std::numeric_limits<int>::max());
+    for (std::int64_t at = std::max(1, currentLevelNumber - offset - before); at <= last; ++at) {
+        const int n = static_cast<int>(at);
         const int layer = _levelsParent->Self().Layer();
         Object& node = Engine::Instantiate(TemplateFor(n, currentLevelNumber),
                                            {.Parent = &_levelsParent->Self(), .SetUp = [layer](Object& made) {

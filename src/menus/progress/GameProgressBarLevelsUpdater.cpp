@@ -1,6 +1,9 @@
 #include "menus/progress/GameProgressBarLevelsUpdater.h"
 
-#include "common/math/MathExtensions.h"
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/configs/IConfigsService.h"
 #include "core/configs/LevelsConfig.h"
 #include "core/save/PersistentProgressService.h"
@@ -30,7 +33,7 @@ BiomeLevels BiomeLevels::Of(const LevelsConfig& levelsConfig, int levelNumber) {
     const int listLength = static_cast<int>(levelsConfig.Levels().size());
     if (levels.Count() <= listLength) return levels;
     levels.First += (levelNumber - levels.First) / listLength * listLength;
-    levels.Last = levels.First + listLength - 1;
+    levels.Last = levels.First + std::min(listLength - 1, std::numeric_limits<int>::max() - levels.First);
     return levels;
 }
 
@@ -49,13 +52,16 @@ void GameProgressBarLevelsUpdater::WhenCreated() {
 float GameProgressBarLevelsUpdater::SlotPosition(int levelNumber, int currentLevel, float barWidth) const {
     const BiomeLevels biome = BiomeLevels::Of(*_levelsConfig, currentLevel);
     const float margin = _levelsMarkersOffsetLength / barWidth;
-    return MathExtensions::Remap(levelNumber, biome.First - 1, biome.Last + 1, margin, 1 - margin);
+    // In wide integers: the slots on either side of the biome may lie past the last level number there can be.
+    const double slot = static_cast<double>(std::int64_t{levelNumber} - biome.First + 1) / (biome.Count() + 1);
+    return margin + static_cast<float>(slot) * (1 - 2 * margin);
 }
 
 std::vector<MarkerInfo> GameProgressBarLevelsUpdater::Markers(int levelNumber, float barWidth) const {
     const BiomeLevels biome = BiomeLevels::Of(*_levelsConfig, levelNumber);
     std::vector<MarkerInfo> markers{MarkerInfo(BiomeStartMarker, 0)};
-    for (int n = biome.First; n <= biome.Last; ++n) {
+    for (int i = 0; i < biome.Count(); ++i) {
+        const int n = biome.First + i;
         markers.emplace_back(LevelMarkerId(_levelsConfig->GetLevelCyclic(n).LevelType),
                              SlotPosition(n, levelNumber, barWidth));
     }
