@@ -1,8 +1,8 @@
-#include <limits>
-
 #include "core/configs/LevelsConfig.h"
 
 #include <fmt/format.h>
+
+#include <limits>
 
 #include "ReadRecord.h"
 #include "core/configs/GameConfigs.h"
