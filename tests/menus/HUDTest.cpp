@@ -12,7 +12,7 @@ namespace {
 
 using Engine::PointerPhase;
 
-class HUDTest : public Testing::MenusTest {
+class HUDTest : public Testing::GameWindowsTest {
 protected:
     static float Alpha(Engine::Object& counter) { return counter.Get<Engine::CanvasGroup>().Alpha; }
     static std::string Text(Engine::Object& counter) { return counter.GetInChildren<Engine::Label>().Text(); }

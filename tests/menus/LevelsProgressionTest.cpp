@@ -13,7 +13,7 @@ namespace {
 
 using LevelsProgression::LevelElement;
 
-class LevelsProgressionTest : public Testing::MenusTest {
+class LevelsProgressionTest : public Testing::GameWindowsTest {
 protected:
     /// Thirty plain levels of one biome, but for those given.
     void UseLevels(const std::map<int, std::string>& types) {
@@ -53,7 +53,7 @@ protected:
         const auto& grid = window.FindObject("Levels")->Get<Engine::GridLayout>();
         return grid.CellSize.y + grid.Spacing.y;
     }
-    using MenusTest::Step;
+    using GameWindowsTest::Step;
 };
 
 TEST_F(LevelsProgressionTest, TheColumnIsBuiltWhenTheWindowStartsAroundTheCurrentLevel) {

@@ -131,9 +131,8 @@ private:
     CodeBase::AnalyticsData _analytics;
 };
 
-/// The game's window templates on a 540 x 960 screen, with the services their components take and the game's
-/// configuration records, ahead of which a test may put its own; the buttons' sounds and vibrations are written
-/// down.
+/// The game's window templates on a 540 x 960 screen, with the services their components take; the buttons' sounds
+/// and vibrations are written down.
 class MenusTest : public CanvasTest {
 protected:
     MenusTest() {
@@ -145,17 +144,10 @@ protected:
         services.BindInstance<CodeBase::IGameStateMachine>(states);
         services.BindInstance<CodeBase::ISoundsService>(feedback);
         services.BindInstance<CodeBase::IVibrationsService>(feedback);
-        services.BindInstance<CodeBase::IConfigsService>(configs);
         services.BindInstance<CodeBase::IAssetsProvider>(assets);
         services.BindInstance<CodeBase::IGameRegistry>(registry);
         services.BindInstance<CodeBase::IUIMediator>(mediator);
         services.BindInstance<CodeBase::IEffectsPlayer>(effects);
-        configs.Records = assets.LoadByLabelPersistentSync<CodeBase::Config>("configs");
-    }
-
-    /// Before anything asks for a record of its type.
-    void UseConfig(std::shared_ptr<CodeBase::Config> record) {
-        configs.Records.insert(configs.Records.begin(), record);
     }
 
     /// A window template of assets/windows on the screen, laid out.
@@ -169,11 +161,26 @@ protected:
     CodeBase::RuntimeProgressService runtime;
     FakeStateMachine states;
     FakeFeedback feedback;
-    FakeConfigs configs;
     CodeBase::AssetsProvider assets;
     CodeBase::GameRegistry registry;
     OpenedWindows mediator;
     RecordedEffects effects;
+};
+
+/// The same with the game's configuration records, ahead of which a test may put its own.
+class GameWindowsTest : public MenusTest {
+protected:
+    GameWindowsTest() {
+        world.AllScenes().ProjectServices().BindInstance<CodeBase::IConfigsService>(configs);
+        configs.Records = assets.LoadByLabelPersistentSync<CodeBase::Config>("configs");
+    }
+
+    /// Before anything asks for a record of its type.
+    void UseConfig(std::shared_ptr<CodeBase::Config> record) {
+        configs.Records.insert(configs.Records.begin(), record);
+    }
+
+    FakeConfigs configs;
 };
 
 }  // namespace Testing

@@ -10,7 +10,7 @@ namespace {
 
 using Engine::PointerPhase;
 
-class LoadingMenuTest : public Testing::MenusTest {
+class LoadingMenuTest : public Testing::GameWindowsTest {
 protected:
     /// Half of the loading done, as the menu opens.
     Engine::Object& OpenAtHalf() {
@@ -49,7 +49,7 @@ TEST_F(LoadingMenuTest, BeforeTheBootCountsStagesTheBarWaitsEmpty) {
     EXPECT_EQ(Fill(window), 0);
 }
 
-class MainMenuTest : public Testing::MenusTest {};
+class MainMenuTest : public Testing::GameWindowsTest {};
 
 TEST_F(MainMenuTest, TheRunStartsAsTheFingerGoesDownOnPlayAndNotAgainOnRelease) {
     Engine::Object& window = SpawnWindow("MainMenu");

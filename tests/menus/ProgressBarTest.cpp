@@ -10,7 +10,7 @@
 namespace CodeBase {
 namespace {
 
-class ProgressBarTest : public Testing::MenusTest {
+class ProgressBarTest : public Testing::GameWindowsTest {
 protected:
     /// A list of numbered levels: "Beach" or "Beach:Bonus", with the repeating range from `first`.
     void UseLevels(int first, const std::vector<std::string>& levels) {
