@@ -80,5 +80,19 @@ TEST_F(FlowCommands, AdvanceTakesWhatIsFreeAtALevelsEndUntilTheNextLevelCanBePla
     EXPECT_EQ(errors.str(), "line 1: the level did not move on within 60 s (state is WaitingToPlayState)\n");
 }
 
+TEST_F(FlowCommands, AWalkNeedsALevelInPlayAndNamesWhereItStoppedWhenTimeRunsOut) {
+    const std::pair<const char*, const char*> failures[] = {
+        {"walk\n", R"(line 1: no level is being played \(state is BootstrapGameState\))"},
+        {"until state PlayingState\nwalk 0.5\n",
+         R"(line 2: the run did not end within 0.5 s \(state is PlayingState, front foot at x -?[0-9]+\.[0-9][0-9]\))"},
+        {"walk -1\n", R"(line 1: usage: walk \[S\] .*)"},
+    };
+    for (const auto& [script, failure] : failures) {
+        errors.str("");
+        EXPECT_EQ(Run(script), 1) << script;
+        EXPECT_THAT(errors.str(), testing::MatchesRegex(std::string(failure) + "\n"));
+    }
+}
+
 }  // namespace
 }  // namespace Play

@@ -1,0 +1,210 @@
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "Commands.h"
+#include "Driver.h"
+#include "character/Character.h"
+#include "character/raycasts/IPhysicsRaycastProvider.h"
+#include "character/stepping/StiltsTargetsMover.h"
+#include "core/configs/GameConfigs.h"
+#include "core/configs/IConfigsService.h"
+#include "core/registry/IGameRegistry.h"
+#include "core/states/GameStates.h"
+#include "core/states/IGameStateMachine.h"
+#include "engine/base/Error.h"
+#include "engine/input/Pointer.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+
+namespace Play {
+
+namespace {
+
+constexpr double DefaultLimit = 120;
+/// Units along x between two probes of the ground ahead.
+constexpr float ProbeSpacing = 0.05f;
+/// The shortest step worth taking, in units ahead of the support foot.
+constexpr float ShortestStride = 0.5f;
+/// How far inside the far edge of good ground a landing aims, in units: far enough that a release a frame late at
+/// 30 frames a second and the landing cast's search for a nearby drop both stay on the ground.
+constexpr float EdgeMargin = 0.8f;
+/// A swing whose destination lies over good ground is held until it arrives; it lands within this of it.
+constexpr float ArrivalSlack = 0.1f;
+/// The landing cast starts this far above the foot.
+constexpr float CastLift = 1.0f;
+
+/// Where one swing should come down: held to its destination, or released once the foot reaches `LandAt`.
+struct Landing {
+    CodeBase::eSide Side = CodeBase::eSide::None;
+    bool Hold = false;
+    float LandAt = 0;
+};
+
+/// Steps the registered player across the level with the pointer alone, choosing each landing from the ground that
+/// the casts find ahead.
+class Walker {
+public:
+    explicit Walker(Driver& driver)
+        : _world(driver.Game().GameWorld()),
+          _services(_world.AllScenes().ProjectServices()),
+          _machine(_services.Resolve<CodeBase::IGameStateMachine>()),
+          _registry(_services.Resolve<CodeBase::IGameRegistry>()),
+          _raycasts(_services.Resolve<CodeBase::IPhysicsRaycastProvider>()),
+          _pointers(_world.Services().Resolve<Engine::Pointers>()) {
+        const auto general = _services.Resolve<CodeBase::IConfigsService>().GetConfig<CodeBase::GeneralConfig>();
+        if (!general) throw Engine::Error("the game has no general config");
+        _hitMask = general->GroundLayer | general->GroundMovingLayer | general->GroundFailLayer;
+        _goodMask = general->GroundLayer | general->GroundMovingLayer;
+    }
+
+    bool IsRunning() const {
+        return _machine.IsActiveExactly<CodeBase::WaitingToPlayState>() ||
+               _machine.IsActiveExactly<CodeBase::PlayingState>() ||
+               _machine.IsActiveExactly<CodeBase::EndSequenceGameState>();
+    }
+
+    std::string_view StateName() const { return _machine.ActiveStateName(); }
+
+    /// Null while the level has no player.
+    std::optional<float> FrontFootX() const {
+        const Engine::Ref<CodeBase::Character> player = _registry.MainCharacter();
+        if (!player) return std::nullopt;
+        return player->GetFurthestTarget().Position().x;
+    }
+
+    /// Presses or releases, as the swing under way asks, before the next frame.
+    void Act() {
+        const Engine::Ref<CodeBase::Character> player = _registry.MainCharacter();
+        if (!player || player->IsDead()) {
+            Release();
+            return;
+        }
+        CodeBase::StiltsTargetsMover& mover = player->TargetsMover();
+        switch (mover.CurrentState()) {
+            case CodeBase::eTargetsMovementState::Idle:
+                // A press that started no step (the one that starts play, say) is let go, so the next one counts.
+                _landing.reset();
+                if (_pointers.IsPressed()) {
+                    Release();
+                } else {
+                    Press();
+                }
+                break;
+            case CodeBase::eTargetsMovementState::Moving: {
+                // A press held through a landing starts the next swing at once, with the other foot.
+                if (!_landing || _landing->Side != mover.CurrentMovingTarget()) _landing = Plan(mover);
+                const float footX = mover.CurrentMovingTargetPosition().x;
+                const float nextX = footX + std::max(0.0f, footX - _lastFootX);
+                _lastFootX = footX;
+                if (!_landing->Hold && nextX >= _landing->LandAt) Release();
+                break;
+            }
+            case CodeBase::eTargetsMovementState::FinalizingMovement: break;
+        }
+    }
+
+    void Release() {
+        if (_pointers.IsPressed()) {
+            _pointers.Feed({.Id = 0, .Phase = Engine::PointerPhase::Up, .Position = _pointers.Position()});
+        }
+    }
+
+private:
+    void Press() {
+        const Engine::Screen& screen = _world.Services().Resolve<Engine::Screen>();
+        const Engine::Vec2 middle{static_cast<float>(screen.Width) / 2, static_cast<float>(screen.Height) / 2};
+        _pointers.Feed({.Id = 0, .Phase = Engine::PointerPhase::Down, .Position = middle});
+    }
+
+    /// Probes the ground along the swing, from just ahead of the support foot to the swing's destination, and aims
+    /// well inside the furthest stretch of good ground. On the staircase every swing is held.
+    Landing Plan(const CodeBase::StiltsTargetsMover& mover) {
+        const CodeBase::Vec3 foot = mover.CurrentMovingTargetPosition();
+        _lastFootX = foot.x;
+        const CodeBase::Vec3 destination = mover.GetNextMovePointConsideringSticking();
+        Landing landing{.Side = mover.CurrentMovingTarget(), .Hold = true, .LandAt = destination.x};
+        if (_machine.IsActiveExactly<CodeBase::EndSequenceGameState>()) return landing;
+
+        const float from = mover.SupportTargetPosition().x + ShortestStride;
+        const float to = destination.x;
+        // The furthest stretch of good ground within reach, as [goodFrom, goodTo]; the probes go on past the
+        // destination to tell an edge there from ground that carries on.
+        std::optional<float> goodFrom;
+        float goodTo = 0;
+        bool onGood = false;
+        for (float x = from; x <= to + EdgeMargin; x += ProbeSpacing) {
+            const bool good = IsGoodBelow(PathPoint(foot, destination, x));
+            // Past the destination only the stretch under it may go on.
+            if (x > to && !(good && onGood)) break;
+            if (good && !onGood) goodFrom = x;
+            if (good) goodTo = x;
+            onGood = good;
+        }
+        if (!goodFrom) return landing;  // Nothing to stand on within reach: swing in full and hope.
+        const float aim = std::min(to, goodTo - std::min(EdgeMargin, (goodTo - *goodFrom) / 2));
+        // Good ground under the destination and well past it: let the swing arrive by itself.
+        if (aim >= to - ArrivalSlack) return landing;
+        landing.Hold = false;
+        landing.LandAt = aim;
+        return landing;
+    }
+
+    /// Where the foot will be at `x` on its way from `foot` to `destination`, along the straight line it follows.
+    static CodeBase::Vec3 PathPoint(CodeBase::Vec3 foot, CodeBase::Vec3 destination, float x) {
+        const float span = destination.x - foot.x;
+        // Past the destination the line goes on level, as ground beyond it would be seen from there.
+        const float t = span > 1e-4f ? std::clamp((x - foot.x) / span, 0.0f, 1.0f) : 1.0f;
+        return {x, foot.y + (destination.y - foot.y) * t, foot.z};
+    }
+
+    /// Casts down as the landing does, from above the foot.
+    bool IsGoodBelow(CodeBase::Vec3 foot) {
+        const CodeBase::RaycastResult hit =
+            _raycasts.RaycastDown(foot + CodeBase::Vec3(0, CastLift, 0), _hitMask, _goodMask);
+        return hit.Result == CodeBase::eRaycastResult::HitSuccess;
+    }
+
+    Engine::World& _world;
+    Engine::Container& _services;
+    CodeBase::IGameStateMachine& _machine;
+    CodeBase::IGameRegistry& _registry;
+    CodeBase::IPhysicsRaycastProvider& _raycasts;
+    Engine::Pointers& _pointers;
+    Engine::LayerMask _hitMask;
+    Engine::LayerMask _goodMask;
+    std::optional<Landing> _landing;
+    float _lastFootX = 0;
+};
+
+/// Plays the current level by pressing and releasing until the run ends, completed or failed.
+void Walk(Driver& driver, const Arguments& arguments) {
+    arguments.ExpectCount(0, 1);
+    const double limit = arguments.Count() == 1 ? arguments.Number(0, 0, 24 * 60 * 60) : DefaultLimit;
+    Walker walker(driver);
+    if (!walker.IsRunning()) throw Engine::Error("no level is being played (state is {})", walker.StateName());
+    // The walker acts before each frame, in the test of whether the run is over.
+    const bool ended = driver.WaitUntil(
+        [&walker] {
+            if (!walker.IsRunning()) return true;
+            walker.Act();
+            return false;
+        },
+        limit);
+    walker.Release();
+    if (ended) return;
+    const std::optional<float> footX = walker.FrontFootX();
+    throw Engine::Error("the run did not end within {} s (state is {}, front foot at x {})", limit, walker.StateName(),
+                        footX ? fmt::format("{:.2f}", *footX) : std::string("none"));
+}
+
+const Registration registration{
+    {"walk", "walk [S] (plays the level by pressing and releasing until the run ends, for at most S seconds; 120)",
+     &Walk}};
+
+}  // namespace
+
+}  // namespace Play
