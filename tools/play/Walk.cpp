@@ -16,6 +16,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -100,7 +101,9 @@ public:
                 const float footX = mover.CurrentMovingTargetPosition().x;
                 const float nextX = footX + std::max(0.0f, footX - _lastFootX);
                 _lastFootX = footX;
-                if (!_landing->Hold && nextX >= _landing->LandAt) Release();
+                // Time stands still mid-swing when a lesson asks for the release: give it, as a player would.
+                const bool isAskedToRelease = _world.FrameClock().TimeScale() == 0;
+                if (isAskedToRelease || (!_landing->Hold && nextX >= _landing->LandAt)) Release();
                 break;
             }
             case CodeBase::eTargetsMovementState::FinalizingMovement: break;
