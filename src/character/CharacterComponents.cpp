@@ -17,6 +17,7 @@
 #include "character/movement/StiltsTargetsCoreMovementWorld.h"
 #include "character/raycasts/NearMissRaycastProvider.h"
 #include "character/raycasts/PhysicsRaycastProvider.h"
+#include "character/reactions/CharacterItemsPicker.h"
 #include "character/reactions/EndSequenceStairsHighlighter.h"
 #include "character/reactions/StepsIncome.h"
 #include "character/reactions/StiltsCollisionResponse.h"
@@ -70,6 +71,7 @@ void RegisterCharacterComponents(Engine::ComponentTypes& types) {
     types.Add<PlayerDistanceWriter>();
     types.Add<StiltsCollisionResponse>();
     types.Add<StepsIncome>();
+    types.Add<CharacterItemsPicker>();
     types.Add<EndSequenceStairsHighlighter>();
     types.Add<PlayerLengthUpdater>();
     types.Add<CharacterPlusLengthResponse>();

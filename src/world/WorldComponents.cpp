@@ -16,6 +16,14 @@
 #include "world/highlight/CharacterVibroCollisions.h"
 #include "world/highlight/HighlightOutline.h"
 #include "world/highlight/HighlightRenderer.h"
+#include "world/multipliers/Generator.h"
+#include "world/multipliers/Multiplier.h"
+#include "world/multipliers/StepsMultipliers.h"
+#include "world/pickups/CollectableFacade.h"
+#include "world/pickups/Hover.h"
+#include "world/pickups/MultiplePickupNumbers.h"
+#include "world/pickups/PickupNumberColorUpdater.h"
+#include "world/pickups/PickupNumberFacade.h"
 #include "world/stairs/ColorsUpdater.h"
 #include "world/stairs/Generator.h"
 #include "world/stairs/Stair.h"
@@ -41,6 +49,10 @@ void RegisterWorldComponents(Engine::ComponentTypes& types) {
               BlinkRenderers, CharacterVibroCollisions>();
     types.Add<TutorialLevel1, TutorialLevel2, TutorialLevel3, UILevel1Window, UIFingerFollowPoiner>();
     types.Add<WorldTutorialFinger, WorldTutorialFingerDrag, WorldTutorialFingerTap>();
+    types.Add<PickupNumberFacade, PickupNumberColorUpdater, MultiplePickupNumbers, CollectableFacade, Hover>();
+    types.Add<StepsMultipliers>();
+    types.AddAs<StepMultipliers::Generator>("StepMultipliers.Generator");
+    types.AddAs<StepMultipliers::Multiplier>("StepMultipliers.Multiplier");
 }
 
 }  // namespace CodeBase

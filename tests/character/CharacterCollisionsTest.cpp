@@ -15,7 +15,12 @@ namespace {
 class TestPickup final : public Component, public IPickupNumber {
 public:
     static void Describe(Fields<TestPickup>& fields) { fields("_isPositive", &TestPickup::_isPositive); }
+    ePickupNumbersOperations Operation() const override { return ePickupNumbersOperations::Add; }
+    float GetValueBasedOnStiltsLength(bool) const override { return _isPositive ? 1 : -1; }
     bool IsPositive() const override { return _isPositive; }
+    Color GetColor() const override { return Color::White(); }
+    Object& PickupObject() const override { return Self(); }
+    void Destroy() override { Self().Destroy(); }
 
 private:
     bool _isPositive = true;

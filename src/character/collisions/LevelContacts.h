@@ -1,23 +1,37 @@
 #pragma once
 
 #include "common/Basics.h"
+#include "common/Currency.h"
+#include "core/IDestroyable.h"
+#include "engine/base/Enum.h"
 
 /// What the character needs of the level objects it touches. The level's components implement these, so that the
 /// character finds them on the object it touched, or above it, by interface.
 namespace CodeBase {
 
-/// A number pickup.
+/// A value below 1 of a multiplication divides.
+ENGINE_ENUM(ePickupNumbersOperations, Add = 0, Multiply = 1);
+
+/// A number pickup: an operation on the stilts' part counts.
 class IPickupNumber {
 public:
     virtual ~IPickupNumber() = default;
+    virtual ePickupNumbersOperations Operation() const = 0;
+    /// Parts for `Add` (negative removes), a factor for `Multiply`.
+    virtual float GetValueBasedOnStiltsLength(bool isStiltLengthIsHalf) const = 0;
     /// Adds or multiplies without making a stilt shorter.
     virtual bool IsPositive() const = 0;
+    virtual Color GetColor() const = 0;
+    virtual Object& PickupObject() const = 0;
+    /// Takes the pickup out of the level at the end of the frame, with every alternative of its group.
+    virtual void Destroy() = 0;
 };
 
 /// A gem or a diamond lying in the level.
-class ICollectable {
+class ICollectable : public IDestroyable {
 public:
-    virtual ~ICollectable() = default;
+    virtual eCurrency CurrencyType() const = 0;
+    virtual Object& CollectableObject() const = 0;
 };
 
 /// Something that breaks once when a stilt hits it.

@@ -117,8 +117,8 @@ public:
     Engine::Color GreenColor() const;
     Engine::Color RedColor() const;
 
-    std::shared_ptr<const Engine::Material> RedGroundNumberPickup;
-    std::shared_ptr<const Engine::Material> GreenGroundNumberPickup;
+    std::shared_ptr<Engine::Material> RedGroundNumberPickup;
+    std::shared_ptr<Engine::Material> GreenGroundNumberPickup;
 };
 
 }  // namespace CodeBase
