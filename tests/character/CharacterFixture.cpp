@@ -150,6 +150,7 @@ CharacterTest::CharacterTest() {
     services.BindInstance<IVibrationsService>(feedback);
     services.BindInstance<IEffectsPlayer>(feedback);
     services.BindInstance<IPopupMessagesService>(popups);
+    services.BindInstance<ISoundsService>(sounds);
     services.BindInstance<IInputService>(Spawn(R"({"components": {"InputService": {}}})").Get<InputService>());
     services.BindInstance<IPhysicsRaycastProvider>(
         Spawn(R"({"components": {"PhysicsRaycastProvider": {}}})").Get<PhysicsRaycastProvider>());
@@ -160,8 +161,10 @@ CharacterTest::CharacterTest() {
     machine.Enter<PlayingState>();
 }
 
-Character& CharacterTest::MakeCharacter(Vec3 left, Vec3 right, int parts, std::string_view components) {
+Character& CharacterTest::MakeCharacter(Vec3 left, Vec3 right, int parts, std::string_view components, bool isBot) {
     std::string text(CharacterTemplate);
+    constexpr std::string_view Hub = R"("Character": {})";
+    if (isBot) text.replace(text.find(Hub), Hub.size(), R"("Character": {"_isBot": true})");
     constexpr std::string_view Last = R"("PlayerMovementInput": {})";
     text.insert(text.find(Last), components.empty() ? std::string() : std::string(components) + ", ");
     character = &Spawn(text).Get<Character>();

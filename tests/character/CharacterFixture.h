@@ -8,6 +8,7 @@
 #include "character/Character.h"
 #include "core/assets/AssetsProvider.h"
 #include "core/configs/ConfigsService.h"
+#include "core/feedback/ISoundsService.h"
 #include "core/feedback/IVibrationsService.h"
 #include "core/progress/RuntimeProgress.h"
 #include "core/registry/IGameRegistry.h"
@@ -85,6 +86,17 @@ public:
     std::vector<Effect> Played;
 };
 
+/// Records the sounds asked for.
+class Sounds final : public ISoundsService {
+public:
+    Engine::Task<> Construct(IAssetsProvider&, IPersistentProgressService&, IConfigsService&) override { return {}; }
+    void PlaySound(eSounds id, float) override { Played.push_back(id); }
+    void Stop(eSounds, bool) override {}
+    Engine::Task<> Prewarm(eSounds) override { return {}; }
+
+    std::vector<eSounds> Played;
+};
+
 /// Records the popups shown.
 class Popups final : public IPopupMessagesService {
 public:
@@ -126,7 +138,7 @@ protected:
     /// Standing with its feet at these points, after a frame. `components` are more of the root's, as JSON members,
     /// placed before the movement input, which stays last.
     Character& MakeCharacter(Vec3 left = {0, 0.5f, 0}, Vec3 right = {0.6f, 0.5f, 0}, int parts = 1,
-                             std::string_view components = {});
+                             std::string_view components = {}, bool isBot = false);
     /// A box whose top face is at `top`, from x `from` to x `to`.
     Engine::Object& Ground(float from, float to, float top = 0.5f, std::string_view layer = "Ground");
     void Press();
@@ -141,6 +153,7 @@ protected:
     ClosedUI ui;
     Feedback feedback;
     Popups popups;
+    Sounds sounds;
     PlainStates states;
     GameStateMachine machine{states};
     GameRegistry registry;

@@ -9,6 +9,7 @@
 #include "character/CharacterComponents.h"
 #include "character/raycasts/PhysicsRaycastProvider.h"
 #include "common/CommonComponents.h"
+#include "core/configs/CharacterConfigs.h"
 #include "core/configs/GameConfigs.h"
 #include "core/configs/PresentationConfigs.h"
 #include "core/feedback/ISoundsService.h"
@@ -138,7 +139,9 @@ protected:
     FakeProgress progress;
     std::shared_ptr<CodeBase::GeneralConfig> general = std::make_shared<CodeBase::GeneralConfig>();
     std::shared_ptr<CodeBase::StepHelperConfig> stepHelperConfig = std::make_shared<CodeBase::StepHelperConfig>();
-    FakeConfigs configs{{general, stepHelperConfig}};
+    /// Without materials: a number pickup keeps the look it was made with.
+    std::shared_ptr<CodeBase::PickupsConfig> pickupsConfig = std::make_shared<CodeBase::PickupsConfig>();
+    FakeConfigs configs{{general, stepHelperConfig, pickupsConfig}};
 };
 
 }  // namespace Testing

@@ -31,7 +31,6 @@ class WithCharacterTest : public Testing::CharacterTest {
 protected:
     WithCharacterTest() {
         Engine::Container& services = world.AllScenes().ProjectServices();
-        services.BindInstance<ISoundsService>(sounds);
         services.BindInstance<ILevelCharacters>(characters);
         Ground(-3, 14);
         characters.Player = &MakeCharacter({0, 0.5f, 0}, {0.6f, 0.5f, 0}, 2);
@@ -45,7 +44,6 @@ protected:
         WaitForLanding();
     }
 
-    ::Testing::FakeSounds sounds;
     RegisteredCharacters characters;
 };
 

@@ -80,10 +80,10 @@ void CharacterItemsPicker::WhenDestroyed() {
 }
 
 void CharacterItemsPicker::WhenEnabled() {
-    _collisionsDetector->OnCollidedWithStiltPickup.Add(this,
-                                                       &CharacterItemsPicker::CollisionsDetectorOnCollidedWithStiltPickup);
-    _collisionsDetector->OnCollidedWithCollectable.Add(this,
-                                                       &CharacterItemsPicker::CollisionsDetector_OnCollidedWithCollectable);
+    _collisionsDetector->OnCollidedWithStiltPickup.Add(
+        this, &CharacterItemsPicker::CollisionsDetectorOnCollidedWithStiltPickup);
+    _collisionsDetector->OnCollidedWithCollectable.Add(
+        this, &CharacterItemsPicker::CollisionsDetector_OnCollidedWithCollectable);
 }
 
 void CharacterItemsPicker::WhenDisabled() {

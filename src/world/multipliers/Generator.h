@@ -32,9 +32,9 @@ private:
 
     Ref<Object> _sectionsParent;
     std::vector<SectionInfo> _sectionsData;
-    float _spacing = 0;  ///< World units between neighbours.
-    float _margin = 0;   ///< Free length at each end.
-    float _offset01 = 0; ///< Where the origin lies along the strip: 0 its start, 1 its end.
+    float _spacing = 0;   ///< World units between neighbours.
+    float _margin = 0;    ///< Free length at each end.
+    float _offset01 = 0;  ///< Where the origin lies along the strip: 0 its start, 1 its end.
     float _width = 1;
     float _length = 1;
     Engine::TemplateRef _firstSectionTemplate;

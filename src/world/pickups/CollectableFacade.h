@@ -8,7 +8,9 @@ namespace CodeBase {
 /// A gem or a diamond lying in the level.
 class CollectableFacade final : public Component, public ICollectable {
 public:
-    static void Describe(Fields<CollectableFacade>& fields) { fields("_currencyType", &CollectableFacade::_currencyType); }
+    static void Describe(Fields<CollectableFacade>& fields) {
+        fields("_currencyType", &CollectableFacade::_currencyType);
+    }
 
     eCurrency CurrencyType() const override { return _currencyType; }
     Object& CollectableObject() const override { return Self(); }

@@ -7,8 +7,9 @@ namespace CodeBase {
 void MultiplePickupNumbers::AfterFrame() {
     if (Self().IsPendingDestruction()) return;
     const auto& children = Self().Children();
-    const bool isChanged = children.size() != _childCount ||
-                           std::ranges::any_of(children, [](const Object* child) { return child->IsPendingDestruction(); });
+    const bool isChanged = children.size() != _childCount || std::ranges::any_of(children, [](const Object* child) {
+                               return child->IsPendingDestruction();
+                           });
     if (isChanged) Self().Destroy();
 }
 

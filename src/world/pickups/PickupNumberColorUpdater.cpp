@@ -10,6 +10,8 @@ namespace CodeBase {
 std::shared_ptr<Engine::Material> PickupNumberColorUpdater::GetMaterial(ePickupNumbersOperations operation,
                                                                         float value) const {
     const auto config = _configsService->GetConfig<PickupsConfig>();
+    // Without the record the pickup keeps the look it was made with.
+    if (!config) return nullptr;
     switch (operation) {
         case ePickupNumbersOperations::Multiply:
             return value < 1 ? config->RedGroundNumberPickup : config->GreenGroundNumberPickup;

@@ -22,7 +22,7 @@ public:
 
     void Construct(IConfigsService& configsService) { _configsService = &configsService; }
 
-    /// Null for an operation it does not know.
+    /// Null for an operation it does not know, or without `PickupsConfig`.
     std::shared_ptr<Engine::Material> GetMaterial(ePickupNumbersOperations operation, float value) const;
     void UpdateMaterial();
 

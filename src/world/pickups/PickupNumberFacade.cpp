@@ -19,6 +19,7 @@ bool PickupNumberFacade::IsPositive() const {
 
 Color PickupNumberFacade::GetColor() const {
     const auto config = _configsService->GetConfig<PickupsConfig>();
+    if (!config) return Color::White();
     return IsPositive() ? config->GreenColor() : config->RedColor();
 }
 
