@@ -30,7 +30,7 @@ protected:
     void MakePicker(bool isBot = false) {
         Ground(-5, 30);
         MakeCharacter({0, 0.5f, 0}, {0.6f, 0.5f, 0}, 1,
-                      R"("CharacterCollisionsDetector": {}, "CharacterItemsPicker": {})", isBot);
+                      R"("CharacterCollisionsDetector": {}, "StepsIncome": {}, "CharacterItemsPicker": {})", isBot);
         picker = &character->Self().Get<CharacterItemsPicker>();
     }
 
@@ -222,6 +222,25 @@ TEST_F(PickupsTest, AStripPaysForTheFirstLandingInASectionUntilTheNextRunWaitsTo
     EXPECT_EQ(sectionAt(at(5)), 0) << "still the same run";
     machine.Enter<WaitingToPlayState>();
     EXPECT_EQ(sectionAt(at(5)), 3) << "a new run";
+}
+
+TEST_F(PickupsTest, AWalkOntoAStripIsPaidItsSectionsMultipleOnceWhereverTheStiltsCrossBetweenSections) {
+    MakePicker();
+    SetParts(3, 3);
+    Spawn(R"({"template": "level/StepsMultipliers", "position": [1, 0.5, 0], "with": {"length": 16},
+        "components": {"StepMultipliers.Generator": {"_spacing": 0, "_sectionsData": [
+            {"Multiplier": 2}, {"Multiplier": 3}, {"Multiplier": 2}, {"Multiplier": 3}, {"Multiplier": 2}]}}})");
+    for (int step = 0; step < 4; ++step) {
+        Press();
+        Wait(0.6f);
+        Release();
+        WaitForLanding();
+    }
+    ASSERT_GT(character->GetFurthestTarget().Position().x, 3) << "walked onto the strip";
+    std::vector<ePopupMessages> shown;
+    for (const Testing::Popups::Popup& popup : popups.Shown) shown.push_back(popup.Id);
+    EXPECT_EQ(std::ranges::count(shown, ePopupMessages::EarnedMultiplier), 1);
+    EXPECT_EQ(shown.size(), 4u);
 }
 
 }  // namespace
