@@ -45,14 +45,6 @@ private:
     }
 };
 
-class Silence final : public ISoundsService {
-public:
-    Task<> Construct(IAssetsProvider&, IPersistentProgressService&, IConfigsService&) override { return {}; }
-    void PlaySound(eSounds, float) override {}
-    void Stop(eSounds, bool) override {}
-    Task<> Prewarm(eSounds) override { return {}; }
-};
-
 class PlayerStilts final : public ILevelCharacters {
 public:
     std::optional<StiltOwner> StiltOwnerOf(const Engine::Collider& collider) const override {
@@ -67,7 +59,6 @@ protected:
     RunEndTest() {
         Engine::Container& services = world.AllScenes().ProjectServices();
         services.BindInstance<IGameFactory>(flags);
-        services.BindInstance<ISoundsService>(sounds);
         services.BindInstance<ILevelCharacters>(characters);
         states.Use<EndSequenceGameState>(endSequence);
     }
@@ -121,7 +112,6 @@ protected:
     }
 
     FlagFactory flags;
-    Silence sounds;
     PlayerStilts characters;
     EndSequenceGameState endSequence{machine, registry, flags, feedback};
 };

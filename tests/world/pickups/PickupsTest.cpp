@@ -13,7 +13,6 @@
 #include "engine/canvas/WorldText.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
-#include "world/WorldComponents.h"
 #include "world/multipliers/Multiplier.h"
 #include "world/multipliers/StepsMultipliers.h"
 #include "world/pickups/PickupNumberFacade.h"
@@ -25,8 +24,6 @@ namespace {
 /// a test makes up are heard.
 class PickupsTest : public Testing::CharacterTest {
 protected:
-    PickupsTest() { RegisterWorldComponents(world.Types()); }
-
     void MakePicker(bool isBot = false) {
         Ground(-5, 30);
         MakeCharacter({0, 0.5f, 0}, {0.6f, 0.5f, 0}, 1,
