@@ -3,6 +3,7 @@
 #include "character/Character.h"
 #include "character/stilts/Stilt.h"
 #include "character/stilts/StiltsInfo.h"
+#include "core/progress/RuntimeProgress.h"
 #include "core/registry/IGameRegistry.h"
 #include "core/save/PersistentProgressService.h"
 #include "core/states/IGameStateMachine.h"
@@ -12,7 +13,7 @@
 namespace CodeBase {
 
 void GameReport::Construct(IGameStateMachine& gameStateMachine, IPersistentProgressService& persistentProgressService,
-                           IGameRegistry& gameRegistry) {
+                           IRuntimeProgressService& runtimeProgressService, IGameRegistry& gameRegistry) {
     Engine::Report* report = Engine::World::Current().Services().TryResolve<Engine::Report>();
     if (!report) return;
     report->Add(*this, "state", [&gameStateMachine]() -> Engine::ReportValue {
@@ -30,6 +31,13 @@ void GameReport::Construct(IGameStateMachine& gameStateMachine, IPersistentProgr
     report->Add(*this, "diamonds", balance(&PlayerProgress::Diamonds));
     report->Add(*this, "gold", balance(&PlayerProgress::GoldNew));
     report->Add(*this, "stars", balance(&PlayerProgress::Stars));
+
+    // What this run has picked up so far, which a level's end pays out.
+    PlayerRuntimeProgress& run = runtimeProgressService.PlayerProgress();
+    report->Add(*this, "runGems",
+                [&run] { return Engine::ReportValue(std::int64_t{run.GemsCollectedPerRun.Value()}); });
+    report->Add(*this, "runDiamonds",
+                [&run] { return Engine::ReportValue(std::int64_t{run.DiamondsCollectedPerRun.Value()}); });
 
     // Null while the level has no player.
     const auto player = [&gameRegistry](auto read) {

@@ -8,6 +8,7 @@ namespace CodeBase {
 class IGameRegistry;
 class IGameStateMachine;
 class IPersistentProgressService;
+class IRuntimeProgressService;
 
 /// Tells scripted play where the game is: the state, the level, the balances and the player's feet and parts; the
 /// UI tells the open windows.
@@ -16,7 +17,7 @@ public:
     static void Describe(Engine::Fields<GameReport>&) {}
 
     void Construct(IGameStateMachine& gameStateMachine, IPersistentProgressService& persistentProgressService,
-                   IGameRegistry& gameRegistry);
+                   IRuntimeProgressService& runtimeProgressService, IGameRegistry& gameRegistry);
 };
 
 }  // namespace CodeBase

@@ -13,8 +13,9 @@ namespace Play {
 namespace {
 
 /// The fields in the order printed; the game answers for all but `objects`.
-constexpr std::string_view Fields[] = {"state", "level",      "windows",   "gems",       "diamonds", "gold",
-                                       "stars", "frontFootX", "partsLeft", "partsRight", "dead"};
+constexpr std::string_view Fields[] = {"state",     "level",      "windows", "gems",        "diamonds",
+                                       "gold",      "stars",      "runGems", "runDiamonds", "frontFootX",
+                                       "partsLeft", "partsRight", "dead"};
 
 void Write(Engine::JsonWriter& writer, const Engine::ReportValue& value) {
     std::visit(
