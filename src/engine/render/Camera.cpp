@@ -20,7 +20,7 @@ void Camera::Describe(Fields<Camera>& fields) {
     fields("FieldOfView", &Camera::FieldOfView)("IsOrthographic", &Camera::IsOrthographic)(
         "OrthographicSize", &Camera::OrthographicSize)("Near", &Camera::Near)("Far", &Camera::Far)(
         "CullingMask", &Camera::CullingMask)("Depth", &Camera::Depth)("Viewport", &Camera::Viewport)(
-        "Clear", &Camera::Clear)("Background", &Camera::Background);
+        "Clear", &Camera::Clear)("Background", &Camera::Background)("DepthTexture", &Camera::DepthTexture);
 }
 
 Camera* Camera::Main() {

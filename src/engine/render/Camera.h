@@ -50,6 +50,9 @@ public:
     Rect Viewport{{0, 0}, {1, 1}};  ///< Fractions of the screen.
     CameraClear Clear = CameraClear::Sky;
     Color Background{0.53f, 0.75f, 0.92f, 1};
+    /// Keeps what its opaque surfaces left in the depth buffer, for the blended surfaces that follow to read: the
+    /// water's shallows, say. It costs a copy of the depth each frame, so it is off unless a camera asks.
+    bool DepthTexture = false;
 };
 
 }  // namespace Engine

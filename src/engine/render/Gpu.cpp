@@ -105,6 +105,7 @@ Gpu::Gpu() {
     _smoothing = std::make_unique<Program>(Shaders::FullScreenVertex, Shaders::SmoothingFragment);
     _canvas = std::make_unique<Program>(Shaders::CanvasVertex, Shaders::CanvasFragment);
     _blit = std::make_unique<Program>(Shaders::BlitVertex, Shaders::BlitFragment);
+    _depthReader = std::make_unique<Program>(Shaders::FullScreenVertex, Shaders::DepthReaderFragment);
     glGenVertexArrays(1, &_emptyVertexArray);
 
     // Position and texture coordinates of each corner, counter-clockwise from the bottom left.
@@ -207,6 +208,8 @@ Gpu::~Gpu() {
     glDeleteTextures(1, &_white);
     glDeleteTextures(1, &_shadowMap);
     glDeleteFramebuffers(1, &_shadowFramebuffer);
+    glDeleteFramebuffers(1, &_depthFramebuffer);
+    glDeleteTextures(1, &_depthTexture);
     glDeleteFramebuffers(1, &_sceneFramebuffer);
     glDeleteTextures(1, &_sceneColor);
     glDeleteRenderbuffers(1, &_sceneDepth);
@@ -427,9 +430,79 @@ void Gpu::BeginSurfaces(const ViewLight& light) {
     p.Set("uShadowTexel", light.ShadowSoftness / ShadowMapSize);
     p.Set("uMainTex", 0);
     p.Set("uShadowMap", 1);
+    p.Set("uCameraDepthTexture", 2);
+    _depthParameters.w = 0;
+    p.Set("uDepthParameters", _depthParameters);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _shadowMap);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, _white);
     glActiveTexture(GL_TEXTURE0);
+}
+
+void Gpu::KeepDepth(Vec2 nearFar, bool orthographic) {
+    if (!_depthTexture || _depthWidth != _width || _depthHeight != _height) {
+        if (!_depthTexture) {
+            glGenTextures(1, &_depthTexture);
+            glGenFramebuffers(1, &_depthFramebuffer);
+        }
+        _depthWidth = _width;
+        _depthHeight = _height;
+        // A copy of depth needs the same format at both ends, so it matches the scene's depth and stencil.
+        glBindTexture(GL_TEXTURE_2D, _depthTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, _width, _height, 0, GL_DEPTH_STENCIL,
+                     GL_UNSIGNED_INT_24_8, nullptr);
+        // Depth is not filterable here.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindFramebuffer(GL_FRAMEBUFFER, _depthFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, _depthTexture, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+    }
+    // The copy keeps to the view's scissor; the rest of the texture holds what earlier views left.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _sceneFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _depthFramebuffer);
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, _sceneFramebuffer);
+    _depthParameters = {nearFar.x, nearFar.y, orthographic ? 1.0f : 0.0f, 1.0f};
+    Program& p = *_surface;
+    p.Set("uDepthParameters", _depthParameters);
+    p.Set("uDepthTexel", Vec2(1.0f / _width, 1.0f / _height));
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, _depthTexture);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+std::vector<float> Gpu::ReadDepth() {
+    if (!_depthTexture) return {};
+    const unsigned target = CreateTarget(_depthWidth, _depthHeight);
+    glViewport(0, 0, _depthWidth, _depthHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glUseProgram(_depthReader->Id);
+    _depthReader->Set("uCameraDepthTexture", 0);
+    _depthReader->Set("uDepthParameters", _depthParameters);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _depthTexture);
+    glBindVertexArray(_emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    const Bitmap packed = ReadPixels(target, _depthWidth, _depthHeight);
+    DeleteTarget(target);
+    // Each pixel holds the distance over the far distance in 24 bits, the highest byte in red.
+    std::vector<float> distances(static_cast<std::size_t>(_depthWidth) * _depthHeight);
+    for (std::size_t i = 0; i < distances.size(); ++i) {
+        const std::uint8_t* rgb = &packed.Pixels[i * 4];
+        const float fraction = static_cast<float>((rgb[0] << 16) | (rgb[1] << 8) | rgb[2]) / 16777215.0f;
+        distances[i] = fraction * _depthParameters.y;
+    }
+    return distances;
 }
 
 void Gpu::SetSurfaceUniforms(const SurfaceLook& look, float inflate) {

@@ -83,6 +83,15 @@ public:
     void EndShadows();
 
     void BeginSurfaces(const ViewLight& light);
+    /// Copies the depth drawn so far into the depth texture, for the surfaces drawn after it in this view; `nearFar`
+    /// and `orthographic` are the view's, which a shader needs to turn the texture into distances. The texture is
+    /// made at the first call and follows the frame's size.
+    void KeepDepth(Vec2 nearFar, bool orthographic);
+    /// Whether any view has kept its depth since the GPU was made.
+    bool HasDepthTexture() const { return _depthTexture != 0; }
+    /// The distances along the view of the depth kept last, in world units, rows from the top; the far distance where
+    /// nothing was drawn. Empty when no view has kept one.
+    std::vector<float> ReadDepth();
     /// Draws the whole mesh, or one run of its indices.
     void DrawSurface(const Mesh& mesh, const Mat4& model, const SurfaceLook& look, SubMesh part = {});
     /// Over a mesh already drawn: its fills where it is seen (front) and where something hides it (back), then a
@@ -122,6 +131,7 @@ private:
     std::unique_ptr<Program> _smoothing;
     std::unique_ptr<Program> _canvas;
     std::unique_ptr<Program> _blit;
+    std::unique_ptr<Program> _depthReader;
     std::unordered_map<std::uint64_t, Buffers> _meshes;
     std::unordered_map<const Texture*, Image> _textures;
     unsigned _emptyVertexArray = 0;
@@ -136,6 +146,11 @@ private:
     unsigned _sceneDepth = 0;
     unsigned _shadowFramebuffer = 0;
     unsigned _shadowMap = 0;
+    unsigned _depthFramebuffer = 0;
+    unsigned _depthTexture = 0;
+    int _depthWidth = 0;
+    int _depthHeight = 0;
+    Vec4 _depthParameters{0};  ///< Near, far, 1 when orthographic, 1 when the current view kept its depth.
     int _width = 0;
     int _height = 0;
     int _frame = 0;

@@ -130,6 +130,13 @@ std::shared_ptr<Texture> Graphics::RenderToTexture(Camera& camera, int width, in
     return Texture::FromBitmap(std::move(picture));
 }
 
+bool Graphics::HasDepthTexture() const { return _gpu && _gpu->HasDepthTexture(); }
+
+std::vector<float> Graphics::ReadDepth() {
+    if (!HasDepthTexture()) return {};
+    return _gpu->ReadDepth();
+}
+
 void Graphics::Blit(const Material& material, const std::shared_ptr<Texture>& destination, int pass) {
     if (pass != 0) throw Error("A material draws in one pass, 0, not {}", pass);
     if (destination->Width() == 0 || destination->Height() == 0) return;
@@ -244,7 +251,15 @@ void Graphics::DrawCamera(Camera& camera) {
     }
     // Outlines go after every surface, so that their back colours know what hides them.
     std::vector<std::pair<Renderer*, const Outline*>> outlined;
+    bool keptDepth = !camera.DepthTexture;
+    const auto keepDepth = [&] {
+        if (keptDepth) return;
+        keptDepth = true;
+        _gpu->KeepDepth({camera.Near, camera.Far}, camera.IsOrthographic);
+    };
     for (Renderer* renderer : visible) {
+        // The visible list holds the opaque surfaces first: the depth is whole at the first blended one.
+        if (!keptDepth && LookOf(*renderer, nullptr, Globals).Blend != Blending::Opaque) keepDepth();
         if (StaticBatches::IsBatched(*renderer)) continue;
         const Mesh* mesh = renderer->DrawnMesh(camera);
         if (!mesh) continue;
@@ -260,6 +275,7 @@ void Graphics::DrawCamera(Camera& camera) {
         const Outline* outline = renderer->Self().Find<Outline>();
         if (outline && outline->IsVisible()) outlined.emplace_back(renderer, outline);
     }
+    keepDepth();
     for (const auto& [renderer, outline] : outlined) {
         const OutlineLook look{outline->Tint, outline->BackTint, outline->FrontFill, outline->BackFill, outline->Width};
         _gpu->DrawOutline(*renderer->DrawnMesh(camera), renderer->DrawMatrix(camera), look);

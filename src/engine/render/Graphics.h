@@ -40,6 +40,12 @@ public:
     /// opaque material replaces what was there, a blended one draws over it. A material draws in one pass, 0: any
     /// other is an `Error`. Needs the display's GL context to be current.
     void Blit(const Material& material, const std::shared_ptr<Texture>& destination, int pass = 0);
+    /// Whether a camera with `DepthTexture` has drawn: only then is the depth texture made.
+    bool HasDepthTexture() const;
+    /// The depth the last such camera kept, as distances along its view in world units, rows from the top, the size
+    /// of the frame; its far distance where nothing opaque was drawn. Empty when no camera kept one. Needs the
+    /// display's GL context to be current.
+    std::vector<float> ReadDepth();
     /// Compiles the shaders now, while loading, rather than at their first use in play.
     void Warm();
     /// Lets go of everything on the GPU; call it while the context is still current.

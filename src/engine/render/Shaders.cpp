@@ -2,6 +2,19 @@
 
 namespace Engine::Shaders {
 
+// A depth from the kept depth texture, or a fragment's own, as a distance along the view in world units.
+// uDepthParameters: near, far, 1 when orthographic, 1 when the view kept its depth.
+#define ENGINE_LINEAR_EYE_DEPTH R"(
+uniform sampler2D uCameraDepthTexture;
+uniform vec4 uDepthParameters;
+float LinearEyeDepth(float depth) {
+    float near = uDepthParameters.x;
+    float far = uDepthParameters.y;
+    if (uDepthParameters.z > 0.5) return mix(near, far, depth);
+    return 2.0 * near * far / (far + near - (depth * 2.0 - 1.0) * (far - near));
+}
+)"
+
 const std::string_view SurfaceVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -57,7 +70,15 @@ uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
 uniform float uTime;
+uniform vec2 uDepthTexel;
 out vec4 fragColor;
+)" ENGINE_LINEAR_EYE_DEPTH R"(
+/// How far the kept depth lies behind this fragment, along the view; large where the view kept none.
+float DepthBehind() {
+    if (uDepthParameters.w < 0.5) return 1e6;
+    float behind = texture(uCameraDepthTexture, gl_FragCoord.xy * uDepthTexel).r;
+    return LinearEyeDepth(behind) - LinearEyeDepth(gl_FragCoord.z);
+}
 
 float Shadow() {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
@@ -145,6 +166,19 @@ void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vUv = corner;
     gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const std::string_view DepthReaderFragment = R"(#version 300 es
+precision highp float;
+precision highp int;
+in vec2 vUv;
+out vec4 fragColor;
+)" ENGINE_LINEAR_EYE_DEPTH R"(
+void main() {
+    float fraction = clamp(LinearEyeDepth(texture(uCameraDepthTexture, vUv).r) / uDepthParameters.y, 0.0, 1.0);
+    uint e = min(uint(fraction * 16777215.0 + 0.5), 16777215u);
+    fragColor = vec4(float(e >> 16u), float((e >> 8u) & 255u), float(e & 255u), 255.0) / 255.0;
 }
 )";
 
@@ -268,5 +302,7 @@ void main() {
     fragColor = colour;
 }
 )";
+
+#undef ENGINE_LINEAR_EYE_DEPTH
 
 }  // namespace Engine::Shaders

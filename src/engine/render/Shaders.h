@@ -12,6 +12,8 @@ extern const std::string_view DepthVertex;
 extern const std::string_view DepthFragment;
 /// A triangle over the whole viewport.
 extern const std::string_view FullScreenVertex;
+/// The kept depth as distances over the far distance, packed into red, green and blue, for reading back.
+extern const std::string_view DepthReaderFragment;
 extern const std::string_view SkyFragment;
 extern const std::string_view SmoothingFragment;
 /// A quad of positions 0..1 under `uProjection`, with texture coordinates.

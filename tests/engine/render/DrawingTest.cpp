@@ -324,4 +324,44 @@ TEST_F(DrawingTest, AMaterialPassDrawsAnImageOverAWholeTextureTheRightWayUp) {
                  Error);
 }
 
+TEST_F(DrawingTest, ACameraThatKeepsItsDepthReadsBackTheDistanceOfItsOpaqueSurfaces) {
+    AddAsset("materials/Glass.material.json", R"({"Blending": "Transparent"})");
+    for (const bool orthographic : {false, true}) {
+        Camera& camera = LookFrom({0, 0, -10}, {0, 0, 0});
+        camera.IsOrthographic = orthographic;
+        camera.Near = 0.5f;
+        camera.Far = 60;
+        camera.DepthTexture = true;
+        Object& wall = Box({-2, 0, 5}, {3, 6, 0.1f});  // Its face towards the camera is 14.95 away.
+        // Glass in front hides nothing from the depth that blended surfaces read.
+        Object& glass = Spawn(R"({"position": [-2, 0, 0], "components": {"MeshShape": {"Kind": "Box"},
+            "MeshRenderer": {"Material": "Glass"}}})");
+        Step();
+        graphics.Capture();
+        const std::vector<float> depth = graphics.ReadDepth();
+        ASSERT_EQ(depth.size(), static_cast<std::size_t>(Width * Height));
+        const auto at = [&](Vec3 world) {
+            const Vec3 screen = camera.WorldToScreenPoint(world);
+            return depth[(Height - 1 - static_cast<int>(screen.y)) * Width + static_cast<int>(screen.x)];
+        };
+        const char* kind = orthographic ? "orthographic" : "perspective";
+        EXPECT_NEAR(at({-2, 0, 4.95f}), 14.95f, 0.05f) << kind;
+        EXPECT_NEAR(at({-2.8f, 1.5f, 4.95f}), 14.95f, 0.05f) << kind << ": a flat wall is one distance across";
+        EXPECT_NEAR(at({1.5f, 0, 4.95f}), 60, 0.05f) << kind << ": nothing there reads as far";
+        camera.Self().Destroy();
+        wall.Destroy();
+        glass.Destroy();
+        Step();
+    }
+}
+
+TEST_F(DrawingTest, NoDepthTextureIsMadeUnlessACameraAsksForOne) {
+    LookFrom({0, 0, -10}, {0, 0, 0});
+    Box({0, 0, 5}, {3, 3, 0.1f});
+    Step();
+    graphics.Capture();
+    EXPECT_FALSE(graphics.HasDepthTexture());
+    EXPECT_TRUE(graphics.ReadDepth().empty());
+}
+
 }  // namespace
