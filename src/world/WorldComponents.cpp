@@ -45,6 +45,7 @@ void RegisterWorldComponents(Engine::ComponentTypes& types) {
              FinishPlayerDetector, CheckpointAutoActivator, CheckpointAnimations, FlagAnimations, CheckpointConfetti>();
     types.AddAs<EndSequenceStairs::Generator>("EndSequenceStairs.Generator");
     types.AddAs<EndSequenceStairs::ColorsUpdater>("EndSequenceStairs.ColorsUpdater");
+    types.Add<RenderDepthTexture, RenderDepthTextureBiome>();
     types.Add<Stair, CameraRigSetup, FOVUpdater, StepHelper, StepHelperSizeUpdater, HighlightRenderer, HighlightOutline,
               BlinkRenderers, CharacterVibroCollisions>();
     types.Add<TutorialLevel1, TutorialLevel2, TutorialLevel3, UILevel1Window, UIFingerFollowPoiner>();

@@ -1,6 +1,11 @@
 #include "world/camera/CameraRigSetup.h"
 
+#include <algorithm>
+
 #include "common/scene/CameraExtensions.h"
+#include "core/configs/IConfigsService.h"
+#include "core/configs/LevelsConfig.h"
+#include "core/save/PersistentProgressService.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/render/Camera.h"
@@ -59,6 +64,24 @@ void FOVUpdater::WhenEnabled() {
         virtualCamera->FieldOfView = CameraExtensions::VerticalToHorizontalFOV(_fov);
     else if (auto* camera = Find<Engine::Camera>())
         camera->FieldOfView = _fov;
+}
+
+void RenderDepthTexture::WhenEnabled() {
+    if (auto* camera = Find<Engine::Camera>()) camera->DepthTexture = true;
+}
+
+void RenderDepthTextureBiome::Construct(IPersistentProgressService& persistentProgressService,
+                                        IConfigsService& configsService) {
+    _persistentProgressService = &persistentProgressService;
+    _levelsConfig = configsService.GetConfig<LevelsConfig>();
+}
+
+void RenderDepthTextureBiome::Apply() {
+    auto* camera = Find<Engine::Camera>();
+    if (!camera || !_persistentProgressService || !_levelsConfig || _levelsConfig->Levels().empty()) return;
+    const int level = _persistentProgressService->PlayerProgress().CurrentLevelNumber.Value();
+    const eBiome biome = _levelsConfig->GetLevelCyclic(level).Biome;
+    camera->DepthTexture = std::ranges::find(_renderIn, biome) != _renderIn.end();
 }
 
 }  // namespace CodeBase

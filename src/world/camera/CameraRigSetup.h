@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "common/Basics.h"
+#include "core/Levels.h"
 
 namespace Engine {
 class TargetGroup;
@@ -8,6 +12,10 @@ class VirtualCamera;
 }  // namespace Engine
 
 namespace CodeBase {
+
+class IConfigsService;
+class IPersistentProgressService;
+class LevelsConfig;
 
 /// The level camera rig: frames the player's two feet and body, and can fade a fourth object into the frame while
 /// shifting the framing to the centre, as before a big gap.
@@ -42,6 +50,32 @@ private:
     void WhenEnabled() override;
 
     float _fov = 60;  ///< Horizontal, in degrees.
+};
+
+/// Makes the camera on its object keep its depth for the blended surfaces, such as the water's shallows.
+class RenderDepthTexture final : public Component {
+private:
+    void WhenEnabled() override;
+};
+
+/// Makes the camera on its object keep its depth in the biomes it lists, and not in the others.
+class RenderDepthTextureBiome final : public Component {
+public:
+    static void Describe(Fields<RenderDepthTextureBiome>& fields) {
+        fields("_renderIn", &RenderDepthTextureBiome::_renderIn);
+    }
+
+    void Construct(IPersistentProgressService& persistentProgressService, IConfigsService& configsService);
+
+private:
+    void WhenCreated() override { Apply(); }
+    void WhenEnabled() override { Apply(); }
+    /// Looks up the biome of the current level.
+    void Apply();
+
+    std::vector<eBiome> _renderIn;
+    IPersistentProgressService* _persistentProgressService = nullptr;
+    std::shared_ptr<LevelsConfig> _levelsConfig;
 };
 
 }  // namespace CodeBase

@@ -1,3 +1,5 @@
+#include "../../core/ReadRecord.h"
+#include "core/configs/LevelsConfig.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/platform/Screen.h"
@@ -142,6 +144,36 @@ TEST_F(CameraRigSetupTest, TheFieldOfViewKeepsItsWidthOnATallScreen) {
     screen.Height = 1920;
     Object& object = Spawn(R"({"components": {"VirtualCamera": {}, "FOVUpdater": {"_fov": 60}}})");
     EXPECT_NEAR(object.Get<Engine::VirtualCamera>().FieldOfView, 91.5f, 0.05f);
+}
+
+/// A camera that keeps its depth in the Beach levels of a list whose repeating range starts at level 2.
+class RenderDepthTextureBiomeTest : public Testing::WorldTest {
+protected:
+    RenderDepthTextureBiomeTest() {
+        RegisterWorldComponents(world.Types());
+        Engine::Container& services = world.AllScenes().ProjectServices();
+        services.BindInstance<IPersistentProgressService>(progress);
+        services.BindInstance<IConfigsService>(configs);
+    }
+
+    Testing::FakeProgress progress;
+    Testing::FakeConfigs configs{{Testing::ReadRecord<LevelsConfig>(
+        R"({"_firstRandomLevelNumber": 2, "_levels": [{"Biome": "Beach"}, {"Biome": "Town"}, {"Biome": "Beach"}]})")}};
+};
+
+TEST_F(RenderDepthTextureBiomeTest, TheCameraKeepsItsDepthOnlyInTheListedBiomesOfTheCurrentLevel) {
+    Object& object = Spawn(R"({"components": {"Camera": {}, "RenderDepthTextureBiome": {"_renderIn": ["Beach"]}}})");
+    Engine::Camera& camera = object.Get<Engine::Camera>();
+    const struct {
+        int Level;
+        bool Kept;
+    } cases[] = {{1, true}, {2, false}, {3, true}, {4, false}, {5, true}};
+    for (const auto& test : cases) {
+        progress.PlayerProgress().CurrentLevelNumber.SetValue(test.Level);
+        object.SetActive(false);
+        object.SetActive(true);
+        EXPECT_EQ(camera.DepthTexture, test.Kept) << "level " << test.Level;
+    }
 }
 
 }  // namespace
