@@ -102,6 +102,7 @@ void main() {
     if (uHasTexture > 0.5) base *= texture(uMainTex, vec2(vUv.x, 1.0 - vUv.y));
     vec3 colour;
     vec3 emission = uEmission.rgb;
+    float foam = 0.0;
     if (uShading == 1) {
         colour = base.rgb;
     } else {
@@ -117,6 +118,17 @@ void main() {
                 float depth = clamp(length(uEye - vWorld) / 80.0, 0.0, 1.0);
                 light = mix(light, dark, depth * 0.6 + w * 0.08) + vec3(crest * 0.12 * (1.0 - depth));
                 n = normalize(n + vec3(cos(vWorld.x * 0.8 + uTime), 0.0, sin(vWorld.z * 1.1 - uTime)) * 0.05);
+                // Where the view kept its depth, how deep the water is above what stands in it, roughly, in
+                // world units: shallows brighten towards the sand, and foam laps at the edge.
+                float below = DepthBehind() * max(toEye.y, 0.2);
+                float shallow = 1.0 - smoothstep(0.0, 0.7, below);
+                light = mix(light, light * vec3(0.92, 1.05, 0.98) + vec3(0.2, 0.17, 0.08), shallow * shallow * 0.7);
+                float lap = Wave(vWorld.xz * 2.4, uTime * 1.6) * 0.05;
+                foam = 1.0 - smoothstep(0.04, 0.16, below + lap);
+                // A second, broken line that drifts out from the edge and fades.
+                float drift = fract(uTime * 0.3);
+                float line = 1.0 - smoothstep(0.0, 0.035, abs(below - 0.12 - drift * 0.35));
+                foam = max(foam, line * (1.0 - drift) * smoothstep(0.1, 0.5, Wave(vWorld.xz * 3.7, uTime)) * 0.8);
             } else {
                 float cell = Wave(vWorld.xz * (uShading == 3 ? 2.2 : 1.6), uTime * (uShading == 3 ? 0.5 : 1.4));
                 float hot = smoothstep(0.1, 0.8, cell);
@@ -138,6 +150,7 @@ void main() {
         float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 4.0);
         colour += uRimColor * rim * uRimStrength * (0.4 + 0.6 * direct);
         if (uShading == 2) colour += uSunColor * pow(max(dot(reflect(-uSunDirection, n), toEye), 0.0), 120.0) * 0.2;
+        colour = mix(colour, mix(vec3(0.86, 0.95, 0.97), vec3(1.0), direct) * (0.75 + 0.25 * uSunColor), foam * 0.9);
     }
     colour += emission;
     float distance = length(uEye - vWorld);
