@@ -4,7 +4,8 @@ namespace Engine::Shaders {
 
 // A depth from the kept depth texture, or a fragment's own, as a distance along the view in world units.
 // uDepthParameters: near, far, 1 when orthographic, 1 when the view kept its depth.
-#define ENGINE_LINEAR_EYE_DEPTH R"(
+#define ENGINE_LINEAR_EYE_DEPTH \
+    R"(
 uniform sampler2D uCameraDepthTexture;
 uniform vec4 uDepthParameters;
 float LinearEyeDepth(float depth) {
