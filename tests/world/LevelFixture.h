@@ -11,6 +11,7 @@
 #include "common/CommonComponents.h"
 #include "core/configs/CharacterConfigs.h"
 #include "core/configs/GameConfigs.h"
+#include "core/configs/LevelsConfig.h"
 #include "core/configs/PresentationConfigs.h"
 #include "core/feedback/ISoundsService.h"
 #include "core/states/GameStates.h"
@@ -141,7 +142,13 @@ protected:
     std::shared_ptr<CodeBase::StepHelperConfig> stepHelperConfig = std::make_shared<CodeBase::StepHelperConfig>();
     /// Without materials: a number pickup keeps the look it was made with.
     std::shared_ptr<CodeBase::PickupsConfig> pickupsConfig = std::make_shared<CodeBase::PickupsConfig>();
-    FakeConfigs configs{{general, stepHelperConfig, pickupsConfig}};
+    /// One plain Beach level, which every level number finds.
+    std::shared_ptr<CodeBase::LevelsConfig> levels = [] {
+        auto levels = std::make_shared<CodeBase::LevelsConfig>();
+        Engine::JsonReader::Parse(R"({"_levels": [{"Biome": "Beach"}]})", "test").ReadInto(*levels);
+        return levels;
+    }();
+    FakeConfigs configs{{general, stepHelperConfig, pickupsConfig, levels}};
 };
 
 }  // namespace Testing
