@@ -24,6 +24,8 @@
 #include "world/pickups/MultiplePickupNumbers.h"
 #include "world/pickups/PickupNumberColorUpdater.h"
 #include "world/pickups/PickupNumberFacade.h"
+#include "world/platforms/SlidingPlatformMovers.h"
+#include "world/platforms/SwayingPlatformMover.h"
 #include "world/stairs/ColorsUpdater.h"
 #include "world/stairs/Generator.h"
 #include "world/stairs/Stair.h"
@@ -52,6 +54,7 @@ void RegisterWorldComponents(Engine::ComponentTypes& types) {
     types.Add<WorldTutorialFinger, WorldTutorialFingerDrag, WorldTutorialFingerTap>();
     types.Add<PickupNumberFacade, PickupNumberColorUpdater, MultiplePickupNumbers, CollectableFacade, Hover>();
     types.Add<StepsMultipliers>();
+    types.Add<HorizontalPlatformMover, VerticalPlatformMover, SwayingPlatformMover>();
     types.AddAs<StepMultipliers::Generator>("StepMultipliers.Generator");
     types.AddAs<StepMultipliers::Multiplier>("StepMultipliers.Multiplier");
 }
