@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <variant>
 
 #include "app/AppComponents.h"
@@ -19,6 +20,8 @@
 #include "world/checkpoints/Checkpoint.h"
 #include "world/checkpoints/CheckpointsRegistry.h"
 #include "world/feedback/FakeUIMediator.h"
+#include "world/platforms/SlidingPlatformMovers.h"
+#include "world/platforms/SwayingPlatformMover.h"
 #include "world/tutorials/TutorialLevels.h"
 
 namespace CodeBase {
@@ -147,6 +150,25 @@ TEST_F(LevelScenesTest, EveryLevelLoadsWithItsCheckpointsAndItsStairs) {
         }
         EXPECT_LT(previous, stairs->Position().x) << level;
     }
+}
+
+TEST_F(LevelScenesTest, EachMovingGroundCourseLoadsWithItsPlatformMoving) {
+    const auto slider = [this] { return OnlyOne<HorizontalPlatformMover>("scenes/SlidingCourse"); };
+    const auto lift = [this] { return OnlyOne<VerticalPlatformMover>("scenes/LiftingCourse"); };
+    const struct {
+        std::string name;
+        std::function<Engine::Component*()> load;
+        int axis;
+    } courses[] = {{"sliding", slider, 0}, {"lifting", lift, 1}};
+    for (const auto& course : courses) {
+        Engine::Component* mover = course.load();
+        ASSERT_NE(mover, nullptr) << course.name;
+        const float before = mover->Self().Position()[course.axis];
+        Wait(1);
+        EXPECT_GT(std::abs(mover->Self().Position()[course.axis] - before), 0.3f) << course.name;
+        EXPECT_EQ(mover->Self().Layer(), Engine::LayerNamed("GroundMoving")) << course.name;
+    }
+    EXPECT_NE(OnlyOne<SwayingPlatformMover>("scenes/SwayingCourse"), nullptr);
 }
 
 TEST_F(LevelScenesTest, EveryGapCanBeCrossedInOneStrideAndHasWaterCloseBelow) {
