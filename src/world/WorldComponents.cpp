@@ -13,6 +13,7 @@
 #include "world/feedback/NearMissEffect.h"
 #include "world/feedback/SoundsService.h"
 #include "world/feedback/StiltsEffectsPlayer.h"
+#include "world/hazards/LavaEffectsPlayer.h"
 #include "world/highlight/CharacterVibroCollisions.h"
 #include "world/highlight/HighlightOutline.h"
 #include "world/highlight/HighlightRenderer.h"
@@ -55,6 +56,7 @@ void RegisterWorldComponents(Engine::ComponentTypes& types) {
     types.Add<PickupNumberFacade, PickupNumberColorUpdater, MultiplePickupNumbers, CollectableFacade, Hover>();
     types.Add<StepsMultipliers>();
     types.Add<HorizontalPlatformMover, VerticalPlatformMover, SwayingPlatformMover>();
+    types.Add<LavaEffectsPlayer>();
     types.AddAs<StepMultipliers::Generator>("StepMultipliers.Generator");
     types.AddAs<StepMultipliers::Multiplier>("StepMultipliers.Multiplier");
 }

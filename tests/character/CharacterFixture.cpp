@@ -184,6 +184,10 @@ Engine::Object& CharacterTest::Ground(float from, float to, float top, std::stri
 IEffectsPlayer::PlayOperation Feedback::PlayAsync(eEffects id, Vec3 at, Vec3) {
     Played.push_back({id, at});
     Engine::Completion<Engine::Ref<Engine::ParticleSystem>> played;
+    if (HoldLoads) {
+        Loading.push_back(played);
+        return played.AsTask();
+    }
     played.Complete();
     return played.AsTask();
 }

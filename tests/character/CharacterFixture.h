@@ -62,7 +62,8 @@ public:
     eUIWindows Open = eUIWindows::None;
 };
 
-/// Records the vibrations and effects asked for; an effect plays as nothing.
+/// Records the vibrations and effects asked for; an effect plays as nothing, or, with `HoldLoads`, its load waits in
+/// `Loading` until the test completes it.
 class Feedback final : public IVibrationsService, public IEffectsPlayer {
 public:
     struct Effect {
@@ -84,6 +85,8 @@ public:
 
     std::vector<eVibrations> Vibrations;
     std::vector<Effect> Played;
+    bool HoldLoads = false;
+    std::vector<Engine::Completion<Engine::Ref<Engine::ParticleSystem>>> Loading;
 };
 
 /// Records the sounds asked for.

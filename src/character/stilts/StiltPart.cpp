@@ -167,8 +167,14 @@ Task<> StiltPart::ColorRoutine(Color color) {
 Task<> StiltPart::Burn() {
     if (_burnPS || _isCatchingFire || !_effectsPlayer) co_return;
     _isCatchingFire = true;
+    const int lighting = ++_lighting;
     const Ref<Engine::ParticleSystem> fire =
         co_await _effectsPlayer->PlayAsync(eEffects::StiltPartFire, Self().Position(), Vec3(0));
+    if (lighting != _lighting) {
+        // Put out while the effect was loading: it must not light up afterwards.
+        if (fire) fire->Self().Destroy();
+        co_return;
+    }
     _isCatchingFire = false;
     if (!fire) co_return;
     _burnPS = fire;
@@ -178,6 +184,8 @@ Task<> StiltPart::Burn() {
 }
 
 void StiltPart::StopBurning() {
+    _isCatchingFire = false;
+    ++_lighting;
     if (!_burnPS) return;
     _burnPS->Self().Destroy();
     _burnPS = {};

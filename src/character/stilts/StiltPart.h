@@ -52,7 +52,8 @@ public:
     /// The main colour of the whole part, at once or over a quarter of a second.
     void SetColorNow(Color color);
     void DoColor(Color color);
-    /// Sets the part on fire at its bottom, until `StopBurning`; a part already burning goes on as it is.
+    /// Sets the part on fire at its bottom, until `StopBurning`, which also holds while the fire still loads; a part
+    /// already burning goes on as it is.
     Task<> Burn();
     void StopBurning();
 
@@ -81,6 +82,7 @@ private:
     Task<> _doLocalMoveCor;
     Ref<Engine::ParticleSystem> _burnPS;
     bool _isCatchingFire = false;  ///< While the fire effect loads, so that a second `Burn` adds none.
+    int _lighting = 0;             ///< Counts lightings and puttings out; a load that finds it changed was put out.
 };
 
 }  // namespace CodeBase
