@@ -19,6 +19,7 @@
 #include "character/raycasts/NearMissRaycastProvider.h"
 #include "character/raycasts/PhysicsRaycastProvider.h"
 #include "character/reactions/CharacterItemsPicker.h"
+#include "character/reactions/CharacterShatterResponse.h"
 #include "character/reactions/EndSequenceStairsHighlighter.h"
 #include "character/reactions/StepsIncome.h"
 #include "character/reactions/StiltsCollisionResponse.h"
@@ -75,6 +76,7 @@ void RegisterCharacterComponents(Engine::ComponentTypes& types) {
     types.Add<CharacterItemsPicker>();
     types.Add<EndSequenceStairsHighlighter>();
     types.Add<LavaDetector>();
+    types.Add<CharacterShatterResponse>();
     types.Add<PlayerLengthUpdater>();
     types.Add<CharacterPlusLengthResponse>();
     types.Add<PlayerLevelTextUpdater>();

@@ -14,6 +14,7 @@
 #include "world/feedback/SoundsService.h"
 #include "world/feedback/StiltsEffectsPlayer.h"
 #include "world/hazards/LavaEffectsPlayer.h"
+#include "world/hazards/Shatter.h"
 #include "world/highlight/CharacterVibroCollisions.h"
 #include "world/highlight/HighlightOutline.h"
 #include "world/highlight/HighlightRenderer.h"
@@ -56,7 +57,7 @@ void RegisterWorldComponents(Engine::ComponentTypes& types) {
     types.Add<PickupNumberFacade, PickupNumberColorUpdater, MultiplePickupNumbers, CollectableFacade, Hover>();
     types.Add<StepsMultipliers>();
     types.Add<HorizontalPlatformMover, VerticalPlatformMover, SwayingPlatformMover>();
-    types.Add<LavaEffectsPlayer>();
+    types.Add<LavaEffectsPlayer, Shatter>();
     types.AddAs<StepMultipliers::Generator>("StepMultipliers.Generator");
     types.AddAs<StepMultipliers::Multiplier>("StepMultipliers.Multiplier");
 }

@@ -38,6 +38,9 @@ public:
 class IShatterable {
 public:
     virtual ~IShatterable() = default;
+    virtual bool IsShattered() const = 0;
+    /// Bursts into its shards, pushed away from `hitPoint`, or from the object itself for the zero vector.
+    virtual void Break(Vec3 hitPoint) = 0;
 };
 
 /// One section of a step-multiplier strip.
