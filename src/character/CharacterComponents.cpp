@@ -18,6 +18,7 @@
 #include "character/movement/StiltsTargetsCoreMovementWorld.h"
 #include "character/raycasts/NearMissRaycastProvider.h"
 #include "character/raycasts/PhysicsRaycastProvider.h"
+#include "character/reactions/CharacterBigGapCameraUpdater.h"
 #include "character/reactions/CharacterItemsPicker.h"
 #include "character/reactions/CharacterShatterResponse.h"
 #include "character/reactions/EndSequenceStairsHighlighter.h"
@@ -77,6 +78,7 @@ void RegisterCharacterComponents(Engine::ComponentTypes& types) {
     types.Add<EndSequenceStairsHighlighter>();
     types.Add<LavaDetector>();
     types.Add<CharacterShatterResponse>();
+    types.Add<CharacterBigGapCameraUpdater>();
     types.Add<PlayerLengthUpdater>();
     types.Add<CharacterPlusLengthResponse>();
     types.Add<PlayerLevelTextUpdater>();

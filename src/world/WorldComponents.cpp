@@ -13,6 +13,7 @@
 #include "world/feedback/NearMissEffect.h"
 #include "world/feedback/SoundsService.h"
 #include "world/feedback/StiltsEffectsPlayer.h"
+#include "world/hazards/BigGapFacade.h"
 #include "world/hazards/LavaEffectsPlayer.h"
 #include "world/hazards/Shatter.h"
 #include "world/highlight/CharacterVibroCollisions.h"
@@ -57,7 +58,7 @@ void RegisterWorldComponents(Engine::ComponentTypes& types) {
     types.Add<PickupNumberFacade, PickupNumberColorUpdater, MultiplePickupNumbers, CollectableFacade, Hover>();
     types.Add<StepsMultipliers>();
     types.Add<HorizontalPlatformMover, VerticalPlatformMover, SwayingPlatformMover>();
-    types.Add<LavaEffectsPlayer, Shatter>();
+    types.Add<LavaEffectsPlayer, Shatter, BigGapFacade>();
     types.AddAs<StepMultipliers::Generator>("StepMultipliers.Generator");
     types.AddAs<StepMultipliers::Multiplier>("StepMultipliers.Multiplier");
 }
