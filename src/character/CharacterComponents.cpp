@@ -7,6 +7,7 @@
 #include "character/death/CharacterRagdoll.h"
 #include "character/death/PlayerDeadResponse.h"
 #include "character/death/PlayerDistanceWriter.h"
+#include "character/hazards/CharacterAcidDetector.h"
 #include "character/hazards/LavaDetector.h"
 #include "character/length/CharacterPlusLengthResponse.h"
 #include "character/length/PlayerLengthUpdater.h"
@@ -76,7 +77,7 @@ void RegisterCharacterComponents(Engine::ComponentTypes& types) {
     types.Add<StepsIncome>();
     types.Add<CharacterItemsPicker>();
     types.Add<EndSequenceStairsHighlighter>();
-    types.Add<LavaDetector>();
+    types.Add<LavaDetector, CharacterAcidDetector>();
     types.Add<CharacterShatterResponse>();
     types.Add<CharacterBigGapCameraUpdater>();
     types.Add<PlayerLengthUpdater>();

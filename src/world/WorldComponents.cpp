@@ -13,6 +13,7 @@
 #include "world/feedback/NearMissEffect.h"
 #include "world/feedback/SoundsService.h"
 #include "world/feedback/StiltsEffectsPlayer.h"
+#include "world/hazards/AcidEffectsPlayer.h"
 #include "world/hazards/BigGapFacade.h"
 #include "world/hazards/LavaEffectsPlayer.h"
 #include "world/hazards/Shatter.h"
@@ -58,7 +59,7 @@ void RegisterWorldComponents(Engine::ComponentTypes& types) {
     types.Add<PickupNumberFacade, PickupNumberColorUpdater, MultiplePickupNumbers, CollectableFacade, Hover>();
     types.Add<StepsMultipliers>();
     types.Add<HorizontalPlatformMover, VerticalPlatformMover, SwayingPlatformMover>();
-    types.Add<LavaEffectsPlayer, Shatter, BigGapFacade>();
+    types.Add<LavaEffectsPlayer, Shatter, BigGapFacade, AcidEffectsPlayer, AcidRigidbodiesAbsorber>();
     types.AddAs<StepMultipliers::Generator>("StepMultipliers.Generator");
     types.AddAs<StepMultipliers::Multiplier>("StepMultipliers.Multiplier");
 }

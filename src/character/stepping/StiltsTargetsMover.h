@@ -38,6 +38,8 @@ public:
     bool IsMovingR() const { return IsMoving(eSide::Right); }
     bool IsMoving(eSide side) const;
     bool IsFinishMoving(eSide side) const;
+    /// Landing that foot where it found no ground: only its own end brings the next press back.
+    bool IsFinishingFailed(eSide side) const { return IsFinishMoving(side) && !_finishInitiatedData.Success; }
     /// Units: 0.8 of the two outer reaches, so it follows the stilts' lengths.
     float MaxStepDistance() const;
     eTargetsMovementState CurrentState() const { return _currentState; }
