@@ -22,6 +22,7 @@
 #include "character/reactions/CharacterBigGapCameraUpdater.h"
 #include "character/reactions/CharacterItemsPicker.h"
 #include "character/reactions/CharacterShatterResponse.h"
+#include "character/reactions/CharacterSoundsAndVibroPlayer.h"
 #include "character/reactions/EndSequenceStairsHighlighter.h"
 #include "character/reactions/StepsIncome.h"
 #include "character/reactions/StiltsCollisionResponse.h"
@@ -79,7 +80,7 @@ void RegisterCharacterComponents(Engine::ComponentTypes& types) {
     types.Add<EndSequenceStairsHighlighter>();
     types.Add<LavaDetector, CharacterAcidDetector>();
     types.Add<CharacterShatterResponse>();
-    types.Add<CharacterBigGapCameraUpdater>();
+    types.Add<CharacterBigGapCameraUpdater, CharacterSoundsAndVibroPlayer>();
     types.Add<PlayerLengthUpdater>();
     types.Add<CharacterPlusLengthResponse>();
     types.Add<PlayerLevelTextUpdater>();
