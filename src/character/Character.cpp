@@ -1,16 +1,16 @@
 #include "character/Character.h"
 
-#include "character/stilts/StiltsReplacer.h"
-
 #include "character/collisions/CharacterCollisionsDetector.h"
 #include "character/death/CharacterRagdoll.h"
 #include "character/movement/CharacterBodyTargetMover.h"
 #include "character/movement/IStiltsTargetsCoreMovement.h"
 #include "character/movement/StiltsSmartMover.h"
+#include "character/reactions/CharacterItemsPicker.h"
 #include "character/stepping/StiltsTargetsCollisionsDetector.h"
 #include "character/stepping/StiltsTargetsMover.h"
 #include "character/stilts/StiltsAddRemove.h"
 #include "character/stilts/StiltsInfo.h"
+#include "character/stilts/StiltsReplacer.h"
 
 namespace CodeBase {
 
@@ -23,6 +23,7 @@ void Character::WhenCreated() {
     _smartMover = &Get<StiltsSmartMover>();
     _targetsCollisionsDetector = Find<StiltsTargetsCollisionsDetector>();
     _collisionsDetector = Find<CharacterCollisionsDetector>();
+    _itemsPicker = Find<CharacterItemsPicker>();
     _ragdoll = Find<CharacterRagdoll>();
     _stiltsReplacer = Find<CodeBase::StiltsReplacer>();
 }

@@ -11,6 +11,7 @@ namespace CodeBase {
 
 class CharacterBodyTargetMover;
 class CharacterCollisionsDetector;
+class CharacterItemsPicker;
 class CharacterRagdoll;
 class IStiltsTargetsCoreMovement;
 class StiltsAddRemove;
@@ -36,6 +37,8 @@ public:
     StiltsTargetsCollisionsDetector* TargetsCollisionsDetector() const { return _targetsCollisionsDetector; }
     /// Null on a figure that reacts to nothing in the level.
     CharacterCollisionsDetector* CollisionsDetector() const { return _collisionsDetector; }
+    /// Null on a figure that picks nothing up.
+    CharacterItemsPicker* ItemsPicker() const { return _itemsPicker; }
     IStiltsTargetsCoreMovement& CoreMovement() const { return *_stiltsCoreMovement; }
     /// Null on a figure that keeps the stilts its skin came with.
     CodeBase::StiltsReplacer* StiltsReplacer() const { return _stiltsReplacer; }
@@ -79,6 +82,7 @@ private:
     StiltsSmartMover* _smartMover = nullptr;
     StiltsTargetsCollisionsDetector* _targetsCollisionsDetector = nullptr;
     CharacterCollisionsDetector* _collisionsDetector = nullptr;
+    CharacterItemsPicker* _itemsPicker = nullptr;
     CodeBase::StiltsReplacer* _stiltsReplacer = nullptr;
     CharacterRagdoll* _ragdoll = nullptr;  ///< A figure without one dies without falling.
     bool _isDead = false;

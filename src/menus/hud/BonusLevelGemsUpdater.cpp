@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "character/Character.h"
+#include "character/collisions/LevelContacts.h"
+#include "character/reactions/CharacterItemsPicker.h"
 #include "common/rendering/TweenExtensions.h"
 #include "common/transform/TransformExtensions.h"
 #include "core/configs/IConfigsService.h"
 #include "core/configs/LevelsConfig.h"
+#include "core/registry/IGameRegistry.h"
 #include "core/save/PersistentProgressService.h"
 #include "engine/canvas/Label.h"
 #include "engine/particles/ParticleSystem.h"
@@ -42,6 +46,21 @@ void BonusLevelGemsUpdater::WhenStarted() {
     } else {
         _uiShowHide->Hide(true);
     }
+}
+
+void BonusLevelGemsUpdater::WhenEnabled() {
+    const Ref<Character> player = _gameRegistry->MainCharacter();
+    _picker = player ? player->ItemsPicker() : nullptr;
+    if (_picker) _picker->OnCollectablePicked.Add(this, &BonusLevelGemsUpdater::Picker_OnCollectablePicked);
+}
+
+void BonusLevelGemsUpdater::WhenDisabled() {
+    if (_picker) _picker->OnCollectablePicked.Remove(this, &BonusLevelGemsUpdater::Picker_OnCollectablePicked);
+    _picker = nullptr;
+}
+
+void BonusLevelGemsUpdater::Picker_OnCollectablePicked(ICollectable& collectable) {
+    CollectablePicked(collectable.CurrencyType());
 }
 
 void BonusLevelGemsUpdater::CollectablePicked(eCurrency currency) {

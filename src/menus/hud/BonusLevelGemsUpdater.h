@@ -11,6 +11,8 @@ class Label;
 
 namespace CodeBase {
 
+class CharacterItemsPicker;
+class ICollectable;
 class IConfigsService;
 class IEffectsPlayer;
 class IGameRegistry;
@@ -34,6 +36,10 @@ public:
 private:
     void WhenCreated() override;
     void WhenStarted() override;
+    /// Listens to the hands of the level's player, if there is one yet.
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void Picker_OnCollectablePicked(ICollectable& collectable);
     void WhenDestroyed() override { Tweens().Kill(); }
     Task<> PlayPickupEffect();
 
@@ -41,6 +47,7 @@ private:
     IPersistentProgressService* _persistentProgressService = nullptr;
     IEffectsPlayer* _effectsPlayer = nullptr;
     IGameRegistry* _gameRegistry = nullptr;
+    Ref<CharacterItemsPicker> _picker;
     Ref<Engine::Label> _text;
     UIShowHide* _uiShowHide = nullptr;
     int _collectEventCallsCounter = 0;
