@@ -10,6 +10,8 @@
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/World.h"
 #include "menus/MenusComponents.h"
+#include "sdk/SdkComponents.h"
+#include "sdk/services/OutsideServices.h"
 #include "ui/UIComponents.h"
 #include "world/WorldComponents.h"
 
@@ -30,8 +32,10 @@ void InstallGame(Engine::World& world) {
     RegisterUIComponents(world.Types());
     RegisterCharacterComponents(world.Types());
     RegisterWorldComponents(world.Types());
+    Halvoro::RegisterSdkComponents(world.Types());
     RegisterMenusComponents(world.Types());
     RegisterAppComponents(world.Types());
+    Halvoro::InstallLocalServices(world);
 }
 
 }  // namespace CodeBase
