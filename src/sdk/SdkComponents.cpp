@@ -1,9 +1,10 @@
 #include "sdk/SdkComponents.h"
 
 #include "engine/scene/ComponentTypes.h"
+#include "sdk/startup/SDKStarter.h"
 
 namespace Halvoro {
 
-void RegisterSdkComponents([[maybe_unused]] Engine::ComponentTypes& types) {}
+void RegisterSdkComponents(Engine::ComponentTypes& types) { types.Add<SDKStarter>(); }
 
 }  // namespace Halvoro

@@ -27,9 +27,9 @@ protected:
 
     /// Frames until the state is entered, or -1.
     static int StepUntil(Engine::Application& game, std::string_view state) {
-        auto& machine = game.GameWorld().AllScenes().ProjectServices().Resolve<IGameStateMachine>();
-        for (int frame = 0; frame < 120; ++frame) {
-            if (machine.ActiveStateName() == state) return frame;
+        for (int frame = 0; frame < 600; ++frame) {
+            auto* machine = game.GameWorld().AllScenes().ProjectServices().TryResolve<IGameStateMachine>();
+            if (machine && machine->ActiveStateName() == state) return frame;
             game.Step();
         }
         return -1;
@@ -39,10 +39,11 @@ protected:
     Testing::TemporaryFolder data;
 };
 
-TEST_F(GameStartTest, TheStartSceneInstallsTheGameAndBootsIntoTheLevelLoad) {
+TEST_F(GameStartTest, TheGameStartsAfterThePublishersIntroAndBootsIntoTheLevelLoad) {
     for (int start = 0; start < 2; ++start) {
         Engine::Application game(Options());
-        EXPECT_GE(StepUntil(game, "LoadLevelState"), 0) << "start " << start;
+        // The game's scene is held back until the four seconds of the intro have passed, at 60 frames a second.
+        EXPECT_GE(StepUntil(game, "LoadLevelState"), 4 * 60) << "start " << start;
         Engine::Container& services = game.GameWorld().AllScenes().ProjectServices();
         EXPECT_EQ(&ServiceLocator::Resolve<IConfigsService>(), &services.Resolve<IConfigsService>());
         EXPECT_EQ(services.Resolve<IRoutineRunner>().DoAfter(0, {}).IsRunning(), true);

@@ -23,6 +23,7 @@ protected:
                 .DataFolder = data.Path(),
                 .Display = Engine::DisplayMode::None,
                 .OpensLinks = false,
+                .StartScene = "Game",
                 .SetUp = &InstallGame}) {
         for (int frame = 0; frame < 600 && Machine().ActiveStateName() != "PlayingState"; ++frame) game.Step();
     }

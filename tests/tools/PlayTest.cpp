@@ -83,6 +83,7 @@ protected:
         PlayOptions options = ParseOptions(arguments);
         options.Game.AssetsFolder = Testing::GameAssets();
         options.Game.DataFolder = data.Path();
+        options.Game.StartScene = "Game";  // Past the publisher's intro, which has tests of its own.
         game.emplace(options.Game);
     }
 

@@ -34,6 +34,7 @@ protected:
                                             .DataFolder = data.Path(),
                                             .Display = Engine::DisplayMode::None,
                                             .OpensLinks = false,
+                                            .StartScene = "Game",
                                             .SetUp = &InstallGame}),
           services(game.GameWorld().AllScenes().ProjectServices()),
           machine(services.Resolve<IGameStateMachine>()),
