@@ -1,6 +1,10 @@
 #include "menus/MenusComponents.h"
 
 #include "engine/scene/ComponentTypes.h"
+#include "menus/dailyrewards/DailyRewardCollector.h"
+#include "menus/dailyrewards/DailyRewardItem.h"
+#include "menus/dailyrewards/DailyRewardsButtons.h"
+#include "menus/dailyrewards/DailyRewardsGenerator.h"
 #include "menus/hud/BonusLevelGemsUpdater.h"
 #include "menus/hud/HUDButtons.h"
 #include "menus/hud/HUDInfo.h"
@@ -35,6 +39,9 @@ namespace CodeBase {
 
 void RegisterMenusComponents(Engine::ComponentTypes& types) {
     types.Add<HUDInfo, LoadingMenuProgressUpdater, MainMenuPlayButton>();
+    types.Add<Registry, DailyRewardsGenerator, DailyRewardItemFacade, DailyRewardUpdater,
+              DailyRewardItemClaimedVisualsUpdater, DailyRewardItemCurrentDaySelector, DailyRewardCollector,
+              ClaimButtonUpdater, DailyRewardsIndicatorActivator, OpenDailyRewardsButtonClickResponse>();
     types.Add<UIMultipliersBar, MultipliersBarSection, MultipliersBarPositioner, MultipliersBarArrowMover,
               MultipliersBarSectionsHighlighter, MultipliersBarFacade, HighlightRotate>();
     types.Add<UIMenuRewardButtonsAdapter, LevelRewardFlyingItemsWrapper, CompletedMenuRewarder, FailedMenuRewarder,

@@ -28,8 +28,8 @@ protected:
 };
 
 TEST_F(MetaConfigsTest, DailyRewardsStartOverAfterTheLastDayOnlyWhenTheyRepeat) {
-    const std::string normal = R"({"RewardType": "Currency", "CurrencyRewardAmount": 10})";
-    const std::string big = R"({"RewardType": "Skin", "SkinReward": "Karen"})";
+    const std::string normal = R"({"RewardType": "Currency", "CurrencyReward": "Gems", "CurrencyRewardAmount": 10})";
+    const std::string big = R"({"RewardType": "Currency", "CurrencyReward": "Diamonds", "CurrencyRewardAmount": 2})";
     const auto rewards = [&](bool repeat) {
         return ReadRecord<DailyRewardsConfig>(fmt::format(
             R"({{"_baseDayDailyRewards": [{0}, {0}, {0}, {0}, {0}], "_bigDailyRewards": [{1}, {1}], "Reapeat": {2}}})",
@@ -39,14 +39,14 @@ TEST_F(MetaConfigsTest, DailyRewardsStartOverAfterTheLastDayOnlyWhenTheyRepeat) 
     EXPECT_EQ(repeating->DaysCount(), 7);
     EXPECT_EQ(repeating->GetCurrentDayNumber(7), 1);
     EXPECT_EQ(repeating->GetCurrentDayNumber(8), 2);
-    EXPECT_EQ(repeating->GetConfig(13).RewardType, eDailyRewardType::Skin);
+    EXPECT_EQ(repeating->GetConfig(13).CurrencyReward, eCurrency::Diamonds);
 
     const auto once = rewards(false);
     EXPECT_EQ(once->GetCurrentDayNumber(7), 8);
     EXPECT_EQ(once->GetCurrentDayNumber(70), 8);
     EXPECT_EQ(once->GetConfig(8).RewardType, eDailyRewardType::None);
     EXPECT_EQ(once->GetConfigCyclic(8).CurrencyRewardAmount, 10);
-    EXPECT_EQ(once->GetConfig(6).RewardType, eDailyRewardType::Skin);
+    EXPECT_EQ(once->GetConfig(6).CurrencyReward, eCurrency::Diamonds);
 
     const auto none = ReadRecord<DailyRewardsConfig>(R"({"Reapeat": true})");
     EXPECT_EQ(none->GetCurrentDayNumber(3), 1);

@@ -32,6 +32,21 @@ int DailyRewardsConfig::GetCurrentDayNumber(int persistentLastClaimedDayNumber) 
     return std::clamp(persistentLastClaimedDayNumber, 0, count) + 1;
 }
 
+void DailyRewardsConfig::Validate(const Engine::JsonReader& source) const {
+    const auto check = [&source](const std::vector<RewardConfig>& days, const char* field) {
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            const RewardConfig& day = days[i];
+            const bool pays = day.RewardType == eDailyRewardType::Currency &&
+                              (day.CurrencyReward == eCurrency::Gold || day.CurrencyReward == eCurrency::Gems ||
+                               day.CurrencyReward == eCurrency::Diamonds);
+            source.Require(pays, field, fmt::format("day {} must pay gold, gems or diamonds", i + 1));
+            source.Require(day.CurrencyRewardAmount > 0, field, fmt::format("day {} must pay more than 0", i + 1));
+        }
+    };
+    check(_baseDayDailyRewards, "_baseDayDailyRewards");
+    check(_bigDailyRewards, "_bigDailyRewards");
+}
+
 int DailyRewardsConfig::Wrapped(int dayNumber) const {
     const int count = DaysCount();
     return count == 0 ? dayNumber : Modulo(dayNumber - 1, count) + 1;

@@ -44,6 +44,8 @@ public:
         fields("_baseDayDailyRewards", &DailyRewardsConfig::_baseDayDailyRewards)(
             "_bigDailyRewards", &DailyRewardsConfig::_bigDailyRewards)("Reapeat", &DailyRewardsConfig::Reapeat);
     }
+    /// Every day pays gold, gems or diamonds: a day that paid nothing would stay the current day for good.
+    void Validate(const Engine::JsonReader& source) const;
 
     int NormalRewardsCount() const { return static_cast<int>(_baseDayDailyRewards.size()); }
     int BigRewardsCount() const { return static_cast<int>(_bigDailyRewards.size()); }

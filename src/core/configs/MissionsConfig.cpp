@@ -14,6 +14,13 @@ void MissionConfig::Describe(Engine::Fields<MissionConfig>& fields) {
 void MissionConfig::Validate(const Engine::JsonReader& source) const {
     source.Require(!_levels.empty(), "_levels", "must hold at least one stage");
     source.Require(_probability >= 0, "_probability", "must not be negative");
+    // The missions window pays gold again on every tap, so no stage may offer it.
+    for (const MissionLevelConfig& stage : _levels) {
+        source.Require(
+            std::ranges::none_of(stage.Reward,
+                                 [](const CurrencyRewardPair& reward) { return reward.Currency == eCurrency::Gold; }),
+            "_levels", "must not reward gold");
+    }
 }
 
 MissionLevelConfig MissionConfig::GetPerLevelConfig(int level) const {

@@ -87,13 +87,13 @@ public:
         return CreateWith<T>();
     }
 
-    /// Calls `target.Construct`, if there is one that returns nothing, with its arguments resolved: a reference must
-    /// be bound, a pointer is null where nothing binds it. One that returns a task is asynchronous, and belongs to
-    /// whoever awaits it.
+    /// Calls `target.Construct`, if there is one that returns nothing and takes only services, with its arguments
+    /// resolved: a reference must be bound, a pointer is null where nothing binds it. One that returns a task is
+    /// asynchronous, and belongs to whoever awaits it; one that takes values is for its owner to call.
     template <class T>
     void Inject(T& target) {
         if constexpr (requires { &T::Construct; }) {
-            if constexpr (ReturnsNothing(&T::Construct)) Call(target, &T::Construct);
+            if constexpr (TakesServices(&T::Construct)) Call(target, &T::Construct);
         }
     }
 
@@ -133,8 +133,9 @@ private:
     }
 
     template <class Owner, class Result, class... Parameters>
-    static constexpr bool ReturnsNothing(Result (Owner::*)(Parameters...)) {
-        return std::is_void_v<Result>;
+    static constexpr bool TakesServices(Result (Owner::*)(Parameters...)) {
+        return std::is_void_v<Result> &&
+               ((std::is_pointer_v<Parameters> || std::is_lvalue_reference_v<Parameters>) && ...);
     }
 
     template <class T, class Owner, class... Parameters>

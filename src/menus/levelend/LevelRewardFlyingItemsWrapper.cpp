@@ -8,29 +8,12 @@
 #include "core/feedback/ISoundsService.h"
 #include "core/feedback/IVibrationsService.h"
 #include "core/save/PersistentProgressService.h"
-#include "engine/particles/ParticleSystem.h"
 #include "menus/levelend/UIEffects.h"
 #include "ui/IUIMediator.h"
 #include "ui/flying/UIFlyingItems.h"
 #include "world/feedback/IEffectsPlayer.h"
 
 namespace CodeBase {
-namespace {
-
-/// The burst stands on the UI, over the level point under `uiPoint`, in the currency's colour.
-Engine::Task<> PlayTintedOnUI(const Engine::Tracked& /*owner*/, IEffectsPlayer* effects, IUIMediator* ui, Vec3 uiPoint,
-                              Color color) {
-    const Ref<Engine::ParticleSystem> system =
-        co_await effects->PlayAtUI(eEffects::CoinsBurst, Vec2(ui->UIPointToScenePoint(uiPoint)), Vec3(0));
-    if (!system) co_return;
-    for (Engine::ParticleSystem* each :
-         system->Self().FindAllInChildren<Engine::ParticleSystem>(Engine::Inactive::Include)) {
-        each->StartColor = Engine::ColorRange::Constant(color);
-    }
-}
-
-}  // namespace
-
 void LevelRewardFlyingItemsWrapper::Construct(IPersistentProgressService& persistentProgress,
                                               IConfigsService& configsService, IUIMediator& uiMediator,
                                               ISoundsService& sounds, IVibrationsService& vibrations,
@@ -91,7 +74,7 @@ std::pair<Object*, Object*> LevelRewardFlyingItemsWrapper::Points(eCurrency curr
 void LevelRewardFlyingItemsWrapper::PlayBurst(eCurrency currency, Vec3 uiPoint) {
     const SingleCurrencyConfig* config = _currencyConfig ? _currencyConfig->Get(currency) : nullptr;
     const Color color = config ? config->RepresentingColor : Color::White();
-    static_cast<void>(PlayTintedOnUI(*this, _effectsPlayer, _uiMediator, uiPoint, color));
+    static_cast<void>(PlayTintedOnUI(*this, _effectsPlayer, _uiMediator, eEffects::CoinsBurst, uiPoint, color));
 }
 
 }  // namespace CodeBase

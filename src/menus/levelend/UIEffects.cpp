@@ -1,5 +1,6 @@
 #include "menus/levelend/UIEffects.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "ui/IUIMediator.h"
 
 namespace CodeBase {
@@ -14,6 +15,17 @@ IEffectsPlayer::PlayOperation PlayAtUIPoint(IEffectsPlayer& effects, IUIMediator
     const Engine::Vec2 viewport((uiPoint.x - low.x) / (span.x != 0 ? span.x : 1),
                                 (uiPoint.y - low.y) / (span.y != 0 ? span.y : 1));
     return effects.PlayAtUIViewport(id, viewport, Engine::Vec3(0));
+}
+
+Engine::Task<> PlayTintedOnUI(const Engine::Tracked& /*owner*/, IEffectsPlayer* effects, IUIMediator* ui, eEffects id,
+                              Engine::Vec3 uiPoint, Engine::Color color) {
+    const Engine::Ref<Engine::ParticleSystem> system =
+        co_await effects->PlayAtUI(id, Engine::Vec2(ui->UIPointToScenePoint(uiPoint)), Engine::Vec3(0));
+    if (!system) co_return;
+    for (Engine::ParticleSystem* each :
+         system->Self().FindAllInChildren<Engine::ParticleSystem>(Engine::Inactive::Include)) {
+        each->StartColor = Engine::ColorRange::Constant(color);
+    }
 }
 
 }  // namespace CodeBase

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/AppComponents.h"
+#include "app/GameFixture.h"
 #include "core/configs/IConfigsService.h"
 #include "core/configs/ShopConfig.h"
 #include "core/configs/UpgradeConfig.h"
@@ -27,20 +28,9 @@ namespace {
 
 /// The real game at a level's end, with the run's takings set by the test; ads are the stand-in, which has no
 /// video, so claims from level 2 on can only be paid with no thanks.
-class LevelEndFlowTest : public testing::Test {
+class LevelEndFlowTest : public Testing::GameTest {
 protected:
-    LevelEndFlowTest()
-        : game(Engine::Application::Options{.AssetsFolder = Testing::GameAssets(),
-                                            .DataFolder = data.Path(),
-                                            .Display = Engine::DisplayMode::None,
-                                            .OpensLinks = false,
-                                            .StartScene = "Game",
-                                            .SetUp = &InstallGame}),
-          services(game.GameWorld().AllScenes().ProjectServices()),
-          machine(services.Resolve<IGameStateMachine>()),
-          progress(services.Resolve<IPersistentProgressService>()),
-          run(services.Resolve<IRuntimeProgressService>().PlayerProgress()),
-          ui(services.Resolve<IUIMediator>()) {
+    LevelEndFlowTest() {
         EXPECT_TRUE(StepUntil([this] { return machine.IsActiveExactly<PlayingState>(); }));
         machine.OnEnter.Add(&owner,
                             [this](IExitableGameState&) { resets += machine.IsActiveExactly<ResetState>() ? 1 : 0; });
@@ -57,55 +47,12 @@ protected:
         Step(60);
     }
 
-    bool StepUntil(const std::function<bool()>& condition, int frames = 1200) {
-        for (int frame = 0; frame < frames; ++frame) {
-            if (condition()) return true;
-            game.Step();
-        }
-        return condition();
-    }
-    void Step(int frames) {
-        for (int frame = 0; frame < frames; ++frame) game.Step();
-    }
-    bool StepUntilPlayable() {
-        return StepUntil([this] {
-            return machine.IsActiveExactly<WaitingToPlayState>() || machine.IsActiveExactly<PlayingState>();
-        });
-    }
-
-    /// The object of that name in the open window.
-    Engine::Object& Find(eUIWindows window, std::string_view name) {
-        Engine::Object* found = nullptr;
-        const std::function<void(Engine::Object&)> visit = [&](Engine::Object& object) {
-            if (!found && object.Name() == name) found = &object;
-            for (Engine::Object* child : object.Children()) visit(*child);
-        };
-        visit(ui.GetWindow(window)->Self());
-        if (!found) throw Engine::Error("no {}", name);
-        return *found;
-    }
-    void Tap(eUIWindows window, std::string_view name) {
-        const Engine::Vec2 middle = Find(window, name).Get<Engine::CanvasRect>().ScreenRect().Center();
-        auto& pointers = game.GameWorld().Services().Resolve<Engine::Pointers>();
-        pointers.Feed({.Id = 0, .Phase = Engine::PointerPhase::Down, .Position = middle});
-        game.Step();
-        pointers.Feed({.Id = 0, .Phase = Engine::PointerPhase::Up, .Position = middle});
-        game.Step();
-    }
     int Gems() { return progress.PlayerProgress().GetCurrencyData(eCurrency::Gems).Value(); }
     float Income() {
         const int level = progress.PlayerProgress().Upgrades.IncomeLevel.Value();
         return services.Resolve<IConfigsService>().GetConfig<UpgradeConfig>(eUpgrades::Income)->GetValue(level);
     }
 
-    Testing::LogCapture log;
-    Testing::TemporaryFolder data;
-    Engine::Application game;
-    Engine::Container& services;
-    IGameStateMachine& machine;
-    IPersistentProgressService& progress;
-    PlayerRuntimeProgress& run;
-    IUIMediator& ui;
     const Engine::Tracked owner;
     int resets = 0;
 };

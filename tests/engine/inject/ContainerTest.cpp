@@ -97,6 +97,13 @@ public:
     int Calls = 0;
 };
 
+/// Its `Construct` takes values, which its owner hands it after making it: injection leaves it alone.
+class Cell {
+public:
+    void Construct(int index, ILoads&) { Index = index; }
+    int Index = -1;
+};
+
 /// Its `Construct` is asynchronous: whoever owns it awaits it, so injection leaves it alone.
 class Loader {
 public:
@@ -148,6 +155,10 @@ TEST_F(ContainerTest, CreateDeducesConstructorArgumentsAndInjectCallsConstruct) 
     Loader loader;
     container.Inject(loader);
     EXPECT_EQ(loader.Calls, 0);
+
+    Cell cell;
+    container.Inject(cell);
+    EXPECT_EQ(cell.Index, -1);
 }
 
 TEST_F(ContainerTest, EagerAndTickingSingletonsAreMadeAtOnceAndTickedWithSubContainers) {
