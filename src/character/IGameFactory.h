@@ -13,6 +13,8 @@ class Object;
 namespace CodeBase {
 
 class CameraRigSetup;
+class DistanceMarkerBest;
+class DistanceMarkerCurrent;
 class FlagAnimations;
 class Stilt;
 class StepHelper;
@@ -37,6 +39,9 @@ public:
     virtual Engine::Task<Engine::Ref<WorldTutorialFinger>> CreteTutorialFinger() = 0;
     virtual Engine::Task<Engine::Ref<CameraRigSetup>> CreteCameraRigSetup() = 0;
     virtual Engine::Task<Engine::Ref<StepHelper>> CreteStepHelper() = 0;
+    /// The sprint's markers, from the templates that the sprint's configuration names.
+    virtual Engine::Task<Engine::Ref<DistanceMarkerCurrent>> CreateDistanceMarkerCurrent() = 0;
+    virtual Engine::Task<Engine::Ref<DistanceMarkerBest>> CreateDistanceMarkerBest() = 0;
     virtual Engine::Task<Engine::Ref<FlagAnimations>> CreateFlag(Engine::Vec3 at) = 0;
     virtual Engine::Task<Engine::Ref<Engine::Object>> CreateStiltsPartsGroup() = 0;
     /// Null when the skin's template has no stilt.

@@ -30,6 +30,7 @@
 #include "world/pickups/PickupNumberFacade.h"
 #include "world/platforms/SlidingPlatformMovers.h"
 #include "world/platforms/SwayingPlatformMover.h"
+#include "world/sprint/DistanceMarkers.h"
 #include "world/stairs/ColorsUpdater.h"
 #include "world/stairs/Generator.h"
 #include "world/stairs/Stair.h"
@@ -58,6 +59,7 @@ void RegisterWorldComponents(Engine::ComponentTypes& types) {
     types.Add<WorldTutorialFinger, WorldTutorialFingerDrag, WorldTutorialFingerTap>();
     types.Add<PickupNumberFacade, PickupNumberColorUpdater, MultiplePickupNumbers, CollectableFacade, Hover>();
     types.Add<StepsMultipliers>();
+    types.Add<DistanceMarkerFacade, DistanceMarkerCurrent, DistanceMarkerBest>();
     types.Add<HorizontalPlatformMover, VerticalPlatformMover, SwayingPlatformMover>();
     types.Add<LavaEffectsPlayer, Shatter, BigGapFacade, AcidEffectsPlayer, AcidRigidbodiesAbsorber>();
     types.AddAs<StepMultipliers::Generator>("StepMultipliers.Generator");

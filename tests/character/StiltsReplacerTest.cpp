@@ -20,6 +20,10 @@ public:
     Task<Ref<WorldTutorialFinger>> CreteTutorialFinger() override { return Refused<Ref<WorldTutorialFinger>>(); }
     Task<Ref<CameraRigSetup>> CreteCameraRigSetup() override { return Refused<Ref<CameraRigSetup>>(); }
     Task<Ref<StepHelper>> CreteStepHelper() override { return Refused<Ref<StepHelper>>(); }
+    Task<Ref<DistanceMarkerCurrent>> CreateDistanceMarkerCurrent() override {
+        return Refused<Ref<DistanceMarkerCurrent>>();
+    }
+    Task<Ref<DistanceMarkerBest>> CreateDistanceMarkerBest() override { return Refused<Ref<DistanceMarkerBest>>(); }
     Task<Ref<FlagAnimations>> CreateFlag(Engine::Vec3) override { return Refused<Ref<FlagAnimations>>(); }
     Task<Ref<Engine::Object>> CreateStiltsPartsGroup() override { return Refused<Ref<Engine::Object>>(); }
     Task<Ref<Stilt>> CreateStilt(eShopItem) override { return Refused<Ref<Stilt>>(); }

@@ -6,9 +6,11 @@
 #include "common/physics/CollisionDetector.h"
 #include "core/assets/IAssetsProvider.h"
 #include "core/configs/CharacterConfigs.h"
+#include "core/configs/GameConfigs.h"
 #include "core/configs/IConfigsService.h"
 #include "world/camera/CameraRigSetup.h"
 #include "world/checkpoints/FlagAnimations.h"
+#include "world/sprint/DistanceMarkers.h"
 #include "world/stephelper/StepHelper.h"
 #include "world/tutorials/WorldTutorialFingers.h"
 
@@ -47,6 +49,19 @@ Engine::Task<Engine::Ref<StepHelper>> GameFactory::CreteStepHelper() {
     co_return Engine::Ref<StepHelper>(&InstantiateInLevel(*source).Get<StepHelper>());
 }
 
+Engine::Task<Engine::Ref<DistanceMarkerCurrent>> GameFactory::CreateDistanceMarkerCurrent() {
+    const Engine::TemplateRef reference =
+        SprintTemplate(&SprintModeConfig::DistanceMarkerCurrent, "DistanceMarkerCurrent");
+    const std::shared_ptr<Engine::Template> source = co_await _assetsProvider.Load(reference);
+    co_return Engine::Ref<DistanceMarkerCurrent>(&InstantiateInLevel(*source).Get<DistanceMarkerCurrent>());
+}
+
+Engine::Task<Engine::Ref<DistanceMarkerBest>> GameFactory::CreateDistanceMarkerBest() {
+    const Engine::TemplateRef reference = SprintTemplate(&SprintModeConfig::DistanceMarkerBest, "DistanceMarkerBest");
+    const std::shared_ptr<Engine::Template> source = co_await _assetsProvider.Load(reference);
+    co_return Engine::Ref<DistanceMarkerBest>(&InstantiateInLevel(*source).Get<DistanceMarkerBest>());
+}
+
 Engine::Task<Engine::Ref<FlagAnimations>> GameFactory::CreateFlag(Engine::Vec3 at) {
     const std::shared_ptr<Engine::Template> source =
         co_await _assetsProvider.Load<Engine::Template>(std::string(FlagAddress));
@@ -81,6 +96,15 @@ const Engine::TemplateRef& GameFactory::StiltTemplate(eShopItem stiltID, bool al
         if (entry.ItemID == stiltID) return entry.Asset;
     }
     throw Engine::Error("the stilts configuration has no skin {}", Engine::NameOf(stiltID));
+}
+
+const Engine::TemplateRef& GameFactory::SprintTemplate(Engine::TemplateRef SprintModeConfig::* member,
+                                                       const char* name) {
+    const std::shared_ptr<SprintModeConfig> config = _configsService.GetConfig<SprintModeConfig>();
+    if (!config) throw Engine::Error("there is no sprint configuration");
+    const Engine::TemplateRef& reference = (*config).*member;
+    if (!reference) throw Engine::Error("the sprint configuration names no {} template", name);
+    return reference;
 }
 
 Engine::Object& GameFactory::InstantiateInLevel(const Engine::Template& source, std::optional<Engine::Vec3> at) {

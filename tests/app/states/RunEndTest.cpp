@@ -25,6 +25,10 @@ public:
     void SetContainer(Engine::Container&) override {}
     Task<Ref<CameraRigSetup>> CreteCameraRigSetup() override { return Refused<Ref<CameraRigSetup>>(); }
     Task<Ref<StepHelper>> CreteStepHelper() override { return Refused<Ref<StepHelper>>(); }
+    Task<Ref<DistanceMarkerCurrent>> CreateDistanceMarkerCurrent() override {
+        return Refused<Ref<DistanceMarkerCurrent>>();
+    }
+    Task<Ref<DistanceMarkerBest>> CreateDistanceMarkerBest() override { return Refused<Ref<DistanceMarkerBest>>(); }
     Task<Ref<WorldTutorialFinger>> CreteTutorialFinger() override { return Refused<Ref<WorldTutorialFinger>>(); }
     Task<Ref<FlagAnimations>> CreateFlag(Vec3 at) override {
         Object& flag = Engine::Instantiate("level/Flag");
