@@ -78,6 +78,10 @@ void BootstrapInstaller::BindGameStateMachineService(Engine::Container& containe
     container.Bind<Engine::Factory<FailedGameState>>();
     container.Bind<Engine::Factory<ResetState>>();
     container.Bind<Engine::Factory<EndSequenceGameState>>();
+    container.Bind<Engine::Factory<SprintModeLoadState>>();
+    container.Bind<Engine::Factory<SprintModeWaitingToPlayState>>();
+    container.Bind<Engine::Factory<SprintModePlayingState>>();
+    container.Bind<Engine::Factory<SprintModeCompletedState>>();
     container.Bind<GameStateMachine, IGameStateMachine>();
 }
 

@@ -31,6 +31,12 @@ void GameReport::Construct(IGameStateMachine& gameStateMachine, IPersistentProgr
     report->Add(*this, "diamonds", balance(&PlayerProgress::Diamonds));
     report->Add(*this, "gold", balance(&PlayerProgress::GoldNew));
     report->Add(*this, "stars", balance(&PlayerProgress::Stars));
+    // Where a sprint starts, and how far it has gone at best, in units along x.
+    report->Add(*this, "checkpoint", balance(&PlayerProgress::CurrentCheckpointNumber));
+    report->Add(*this, "bestSprint", [&persistentProgressService]() -> Engine::ReportValue {
+        if (!persistentProgressService.HasRecords()) return {};
+        return double{persistentProgressService.PlayerProgress().BestSprintDistance.Value()};
+    });
 
     // What this run has picked up so far, which a level's end pays out.
     PlayerRuntimeProgress& run = runtimeProgressService.PlayerProgress();

@@ -12,6 +12,10 @@ std::vector<MadeState> GameSatesFactory::CreateStates() {
     states.push_back(MadeState::Of<FailedGameState>(CreateFailedState()));
     states.push_back(MadeState::Of<ResetState>(CreateResetState()));
     states.push_back(MadeState::Of<EndSequenceGameState>(CreateEndSequenceState()));
+    states.push_back(MadeState::Of<SprintModeLoadState>(CreateLoadSprintModeState()));
+    states.push_back(MadeState::Of<SprintModeWaitingToPlayState>(CreateSprintModeWaitingToPlayState()));
+    states.push_back(MadeState::Of<SprintModePlayingState>(CreateSprintModePlayingState()));
+    states.push_back(MadeState::Of<SprintModeCompletedState>(CreateSprintModeCompletedState()));
     return states;
 }
 

@@ -6,6 +6,7 @@
 #include "app/states/LoadLevelState.h"
 #include "app/states/PlayStates.h"
 #include "app/states/ResetState.h"
+#include "app/states/SprintModeStates.h"
 #include "engine/inject/Container.h"
 
 namespace CodeBase {
@@ -16,7 +17,11 @@ public:
     GameSatesFactory(Engine::Factory<BootstrapGameState>& bootstrap, Engine::Factory<LoadLevelState>& loadLevel,
                      Engine::Factory<WaitingToPlayState>& waitingToPlay, Engine::Factory<PlayingState>& playing,
                      Engine::Factory<CompletedGameState>& completed, Engine::Factory<FailedGameState>& failed,
-                     Engine::Factory<ResetState>& reset, Engine::Factory<EndSequenceGameState>& endSequence)
+                     Engine::Factory<ResetState>& reset, Engine::Factory<EndSequenceGameState>& endSequence,
+                     Engine::Factory<SprintModeLoadState>& loadSprintMode,
+                     Engine::Factory<SprintModeWaitingToPlayState>& sprintModeWaitingToPlay,
+                     Engine::Factory<SprintModePlayingState>& sprintModePlaying,
+                     Engine::Factory<SprintModeCompletedState>& sprintModeCompleted)
         : _bootstrap(bootstrap),
           _loadLevel(loadLevel),
           _waitingToPlay(waitingToPlay),
@@ -24,7 +29,11 @@ public:
           _completed(completed),
           _failed(failed),
           _reset(reset),
-          _endSequence(endSequence) {}
+          _endSequence(endSequence),
+          _loadSprintMode(loadSprintMode),
+          _sprintModeWaitingToPlay(sprintModeWaitingToPlay),
+          _sprintModePlaying(sprintModePlaying),
+          _sprintModeCompleted(sprintModeCompleted) {}
 
     std::vector<MadeState> CreateStates() override;
 
@@ -36,6 +45,12 @@ public:
     std::unique_ptr<FailedGameState> CreateFailedState() { return _failed.Create(); }
     std::unique_ptr<ResetState> CreateResetState() { return _reset.Create(); }
     std::unique_ptr<EndSequenceGameState> CreateEndSequenceState() { return _endSequence.Create(); }
+    std::unique_ptr<SprintModeLoadState> CreateLoadSprintModeState() { return _loadSprintMode.Create(); }
+    std::unique_ptr<SprintModeWaitingToPlayState> CreateSprintModeWaitingToPlayState() {
+        return _sprintModeWaitingToPlay.Create();
+    }
+    std::unique_ptr<SprintModePlayingState> CreateSprintModePlayingState() { return _sprintModePlaying.Create(); }
+    std::unique_ptr<SprintModeCompletedState> CreateSprintModeCompletedState() { return _sprintModeCompleted.Create(); }
 
 private:
     Engine::Factory<BootstrapGameState>& _bootstrap;
@@ -46,6 +61,10 @@ private:
     Engine::Factory<FailedGameState>& _failed;
     Engine::Factory<ResetState>& _reset;
     Engine::Factory<EndSequenceGameState>& _endSequence;
+    Engine::Factory<SprintModeLoadState>& _loadSprintMode;
+    Engine::Factory<SprintModeWaitingToPlayState>& _sprintModeWaitingToPlay;
+    Engine::Factory<SprintModePlayingState>& _sprintModePlaying;
+    Engine::Factory<SprintModeCompletedState>& _sprintModeCompleted;
 };
 
 }  // namespace CodeBase

@@ -12,6 +12,7 @@
 #include "core/configs/ConfigsService.h"
 #include "core/feedback/ISoundsService.h"
 #include "core/feedback/IVibrationsService.h"
+#include "core/input/IInputService.h"
 #include "core/missions/IMissionsService.h"
 #include "core/progress/RuntimeProgress.h"
 #include "core/registry/IGameRegistry.h"
@@ -233,6 +234,14 @@ public:
         _journal.push_back("step helper");
         return Ready<Engine::Ref<StepHelper>>();
     }
+    Engine::Task<Engine::Ref<DistanceMarkerCurrent>> CreateDistanceMarkerCurrent() override {
+        _journal.push_back("current marker");
+        return Ready<Engine::Ref<DistanceMarkerCurrent>>();
+    }
+    Engine::Task<Engine::Ref<DistanceMarkerBest>> CreateDistanceMarkerBest() override {
+        _journal.push_back("best marker");
+        return Ready<Engine::Ref<DistanceMarkerBest>>();
+    }
     Engine::Task<Engine::Ref<FlagAnimations>> CreateFlag(Engine::Vec3) override {
         return Ready<Engine::Ref<FlagAnimations>>();
     }
@@ -333,6 +342,25 @@ public:
 
 private:
     Journal& _journal;
+};
+
+/// A pointer that is over the UI when the test says so.
+class Input final : public IInputService {
+public:
+    Engine::Vec3 PointerPosition() const override { return {}; }
+    Engine::Vec2 PointerDelta() const override { return {}; }
+    bool IsPointerOverUI() override { return IsOverUI; }
+    bool PointerDownPerformed() const override { return false; }
+    bool PointerPressed() const override { return false; }
+    bool PointerUpPerformed() const override { return false; }
+    CodeBase::MainActions MainActions() override { throw Engine::Error("no actions"); }
+    bool IsPointerMoved() const override { return false; }
+    bool PointerClickPerformed() const override { return false; }
+    Engine::Vec2 JoystickGetAxis() const override { return {}; }
+    eControlScheme CurrentControlScheme() const override { return eControlScheme::Pointers; }
+    CodeBase::UIActions UIActions() override { throw Engine::Error("no actions"); }
+
+    bool IsOverUI = false;
 };
 
 /// A world with the game's configuration and the fakes above; records start empty unless a test sets them.

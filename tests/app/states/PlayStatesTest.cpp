@@ -1,31 +1,12 @@
 #include "app/states/PlayStates.h"
 
 #include "FlowFixture.h"
-#include "core/input/IInputService.h"
 
 namespace CodeBase::Flow {
 namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-
-class Input final : public IInputService {
-public:
-    Engine::Vec3 PointerPosition() const override { return {}; }
-    Engine::Vec2 PointerDelta() const override { return {}; }
-    bool IsPointerOverUI() override { return IsOverUI; }
-    bool PointerDownPerformed() const override { return false; }
-    bool PointerPressed() const override { return false; }
-    bool PointerUpPerformed() const override { return false; }
-    CodeBase::MainActions MainActions() override { throw Engine::Error("no actions"); }
-    bool IsPointerMoved() const override { return false; }
-    bool PointerClickPerformed() const override { return false; }
-    Engine::Vec2 JoystickGetAxis() const override { return {}; }
-    eControlScheme CurrentControlScheme() const override { return eControlScheme::Pointers; }
-    CodeBase::UIActions UIActions() override { throw Engine::Error("no actions"); }
-
-    bool IsOverUI = false;
-};
 
 class PlayStatesTest : public FlowTest {
 protected:
