@@ -65,7 +65,9 @@ public:
     bool IsRunning() const {
         return _machine.IsActiveExactly<CodeBase::WaitingToPlayState>() ||
                _machine.IsActiveExactly<CodeBase::PlayingState>() ||
-               _machine.IsActiveExactly<CodeBase::EndSequenceGameState>();
+               _machine.IsActiveExactly<CodeBase::EndSequenceGameState>() ||
+               _machine.IsActiveExactly<CodeBase::SprintModeWaitingToPlayState>() ||
+               _machine.IsActiveExactly<CodeBase::SprintModePlayingState>();
     }
 
     std::string_view StateName() const { return _machine.ActiveStateName(); }
@@ -183,7 +185,8 @@ private:
     float _lastFootX = 0;
 };
 
-/// Plays the current level by pressing and releasing until the run ends, completed or failed.
+/// Plays the current level by pressing and releasing until the run ends, completed or failed; a sprint runs until
+/// the player falls.
 void Walk(Driver& driver, const Arguments& arguments) {
     arguments.ExpectCount(0, 1);
     const double limit = arguments.Count() == 1 ? arguments.Number(0, 0, 24 * 60 * 60) : DefaultLimit;
