@@ -8,6 +8,7 @@
 #include "app/AppComponents.h"
 #include "core/assets/AssetsProvider.h"
 #include "core/configs/ConfigsService.h"
+#include "core/configs/GameConfigs.h"
 #include "core/configs/LevelsConfig.h"
 #include "core/input/IInputService.h"
 #include "core/registry/IGameRegistry.h"
@@ -114,6 +115,24 @@ protected:
         return found.size() == 1 ? found.front() : nullptr;
     }
 
+    /// Every gap between two stretches of ground is one stride wide at most, and the ground lies well above the water.
+    static void ExpectCrossable(const std::string& level, const std::vector<Span>& spans) {
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            const Span& span = spans[i];
+            const std::string where = fmt::format("{} from x {:.2f} to {:.2f}", level, span.From, span.To);
+            if (!span.Fails) {
+                EXPECT_GT(span.Top, LowestTop) << where;
+                continue;
+            }
+            if (i == 0 || i + 1 == spans.size()) continue;
+            const Span& before = spans[i - 1];
+            const Span& after = spans[i + 1];
+            EXPECT_LE(after.From - before.To, WidestGap) << where;
+            EXPECT_LE(after.Top - before.Top, HighestRise) << where;
+            EXPECT_LE(std::min(before.Top, after.Top) - span.Top, DeepestFall) << where;
+        }
+    }
+
     AssetsProvider provider;
     GameRegistry registry;
     Engine::Object& windows = NewObject("Windows");
@@ -189,21 +208,26 @@ TEST_F(LevelScenesTest, EveryGapCanBeCrossedInOneStrideAndHasWaterCloseBelow) {
         ASSERT_FALSE(spans.empty()) << level;
         EXPECT_FALSE(spans.front().Fails) << level << ": the first checkpoint stands on ground";
         EXPECT_FALSE(spans.back().Fails) << level << ": the stairs stand on ground";
-        for (std::size_t i = 0; i < spans.size(); ++i) {
-            const Span& span = spans[i];
-            const std::string where = fmt::format("{} from x {:.2f} to {:.2f}", level, span.From, span.To);
-            if (!span.Fails) {
-                EXPECT_GT(span.Top, LowestTop) << where;
-                continue;
-            }
-            if (i == 0 || i + 1 == spans.size()) continue;
-            const Span& before = spans[i - 1];
-            const Span& after = spans[i + 1];
-            EXPECT_LE(after.From - before.To, WidestGap) << where;
-            EXPECT_LE(after.Top - before.Top, HighestRise) << where;
-            EXPECT_LE(std::min(before.Top, after.Top) - span.Top, DeepestFall) << where;
-        }
+        ExpectCrossable(level, spans);
     }
+}
+
+TEST_F(LevelScenesTest, TheSprintRunsAThousandUnitsOverTenCheckpointsWithEveryGapCrossable) {
+    ConfigsService records(provider);
+    const std::string sprint = records.GetConfig<SprintModeConfig>()->MainLevel.Address;
+    world.AllScenes().LoadNow(sprint);
+    Step();
+    const auto& checkpoints =
+        world.AllScenes().FindWithTag("CheckpointsParent")->Get<CheckpointsRegistry>().Checkpoints();
+    ASSERT_EQ(checkpoints.size(), 10u);
+    EXPECT_LT(std::abs(checkpoints.front()->StiltPositionR().x), 0.01f) << "the front foot starts a sprint at 0";
+    for (std::size_t i = 0; i < checkpoints.size(); ++i) EXPECT_EQ(checkpoints[i]->NumberID(), static_cast<int>(i) + 1);
+    const auto found = Spans(checkpoints.front()->Position(), 1080);
+    ASSERT_TRUE(std::holds_alternative<std::vector<Span>>(found)) << "nothing below x " << std::get<float>(found);
+    const auto& spans = std::get<std::vector<Span>>(found);
+    ASSERT_TRUE(spans.back().Fails) << "the sea lies past the course";
+    EXPECT_GE(spans[spans.size() - 2].To, 1000) << "the last ground";
+    ExpectCrossable(sprint, spans);
 }
 
 TEST_F(LevelScenesTest, TheFirstThreeLevelsTeachTheStepWithTheirMarksOnTheGroundInCourseOrder) {
