@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "menus/missions/MissionsService.h"
+#include "sdk/adapters/RateUsOpener.h"
 #include "ui/UIInstaller.h"
 #include "ui/popups/PopupMessagesService.h"
 #include "world/feedback/EffectsPlayer.h"
@@ -62,7 +63,7 @@ void BootstrapInstaller::BindServices(Engine::Container& container) {
     container.Bind<MissionsService, IMissionsService>();
     container.Bind<RuntimeProgressService, IRuntimeProgressService>();
     container.Bind<StandIns::AdsService, IAdsService>();
-    container.Bind<StandIns::RateUsOpener, IRateUsOpener>();
+    container.Bind<Halvoro::RateUsOpener, IRateUsOpener>();
     BindUISystem(container);
 }
 

@@ -5,7 +5,6 @@
 #include "core/ads/IAdsService.h"
 #include "core/analytics/IAnalyticsService.h"
 #include "core/progress/RuntimeProgress.h"
-#include "core/rateus/IRateUsOpener.h"
 
 /// Services that do nothing, bound where the real ones are not built yet; each is replaced by its own.
 namespace CodeBase::StandIns {
@@ -28,12 +27,6 @@ public:
     bool IsBannerShown() override { return false; }
     void ShowBanner() override {}
     void HideBanner() override {}
-};
-
-/// Replaced by the rating prompt: never due.
-class RateUsOpener final : public IRateUsOpener {
-public:
-    bool TryOpen(std::function<void()>) override { return false; }
 };
 
 }  // namespace CodeBase::StandIns

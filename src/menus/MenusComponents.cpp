@@ -34,6 +34,10 @@
 #include "menus/progress/GameProgressBar.h"
 #include "menus/progress/GameProgressBarLevelsUpdater.h"
 #include "menus/progress/Marker.h"
+#include "menus/rateus/StagesSwitcher.h"
+#include "menus/rateus/StarsUpdater.h"
+#include "menus/rateus/SubmitButtonClickResponse.h"
+#include "menus/settings/SettingsButtons.h"
 
 namespace CodeBase {
 
@@ -57,6 +61,8 @@ void RegisterMenusComponents(Engine::ComponentTypes& types) {
     types.Add<GameProgressBarBuilder, GameProgressBarFiller, GameProgressBarFacade, Marker, CheckpointMarkerActivator,
               GameProgressBarLevelsUpdater, CheckpointBarUpdater>();
     types.Add<MarkerLevelVisualSwitcher, MarkerLevelUpdater, MarkerBiomeCurrentUpdater, MarkerBiomeNextUpdater>();
+    types.Add<SettingsButtonClickResponse, SoundButtonHandler, VibroButtonHandler, SoundButtonUpdater>();
+    types.Add<StarsUpdater, SubmitButtonClickResponse, StagesSwitcher>();
     types.AddAs<LevelsProgression::Generator>("LevelsProgression.Generator");
     types.AddAs<LevelsProgression::Updater>("LevelsProgression.Updater");
     types.AddAs<LevelsProgression::LevelElement>("LevelsProgression.LevelElement");

@@ -17,8 +17,8 @@ namespace {
 constexpr double Limit = 60;  ///< Seconds of game time.
 
 /// The buttons that move a level's end on, in the order they are tried. A claim or a get is taken only when it
-/// is free: the driver never watches a video.
-constexpr std::string_view Buttons[] = {"Claim", "NoThanks", "Continue", "Get", "Skip"};
+/// is free: the driver never watches a video. The rating window is closed unanswered.
+constexpr std::string_view Buttons[] = {"Claim", "NoThanks", "Continue", "Get", "Skip", "Close"};
 
 bool IsFreeToPress(const Engine::CanvasRect& rect) {
     const auto* button = rect.Self().Find<CodeBase::AdvancedButton>();

@@ -15,6 +15,7 @@
 #include "core/input/IInputService.h"
 #include "core/missions/IMissionsService.h"
 #include "core/progress/RuntimeProgress.h"
+#include "core/rateus/IRateUsOpener.h"
 #include "core/registry/IGameRegistry.h"
 #include "core/save/PersistentProgressService.h"
 #include "core/scenes/ILoadingCurtain.h"
@@ -305,6 +306,12 @@ private:
     RuntimeProgressService& _runtime;
 };
 
+/// Never due, so the completed window opens at once.
+class RateUs final : public IRateUsOpener {
+public:
+    bool TryOpen(std::function<void()>) override { return false; }
+};
+
 class Curtain final : public ILoadingCurtain {
 public:
     explicit Curtain(Journal& journal) : _journal(journal) {}
@@ -398,7 +405,7 @@ protected:
     GameRegistry registry;
     Popups popups{journal};
     Ads ads{journal, runtime};
-    StandIns::RateUsOpener rateUs;
+    RateUs rateUs;
 
 private:
     std::unique_ptr<ConfigsService> _configs;
