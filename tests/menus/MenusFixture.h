@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,7 @@ private:
     PlayOperation None() { co_return Engine::Ref<Engine::ParticleSystem>(); }
 };
 
-/// Remembers the windows it was asked to open; opens none.
+/// Remembers the windows it was asked to open and close; opens none.
 class OpenedWindows final : public CodeBase::IUIMediator {
 public:
     struct Opened {
@@ -93,6 +94,10 @@ public:
         bool Now;
     };
     std::vector<Opened> Windows;
+    /// The keys closed with `CloseAll`; `IsMenu` is unused.
+    std::vector<Opened> Closed;
+    /// What `IsOpen` answers for; opening adds nothing, so that a test says what shows.
+    std::set<CodeBase::eUIWindows> Showing;
 
     void OpenWindow(CodeBase::eUIWindows key, bool isMenu, bool now, OnOpenCallback) override {
         Windows.push_back({key, isMenu, now});
@@ -104,18 +109,18 @@ public:
     }
     Engine::Ref<CodeBase::UIWindow> OpenWindowSync(CodeBase::eUIWindows, bool, bool) override { return {}; }
     void CloseCurrentMenu(bool) override {}
-    void CloseAll(CodeBase::eUIWindows, bool) override {}
+    void CloseAll(CodeBase::eUIWindows key, bool now) override { Closed.push_back({key, false, now}); }
     Engine::Vec3 UIPointToScenePoint(Engine::Vec3 point) override { return point; }
     Engine::Vec3 ScenePointToUIPoint(Engine::Vec3 point) override { return point; }
     Engine::Task<Engine::Ref<Engine::Object>> CreateTutorialFinger() override { return {}; }
     Engine::Object& WindowsContainer() override { throw Engine::Error("no windows container here"); }
     CodeBase::UIFlyingItems& FlyingItems() override { throw Engine::Error("no flying icons here"); }
     Engine::Vec3 ViewportPointToUIPoint(Engine::Vec2 point) override { return {point, 0}; }
-    bool IsOpen(CodeBase::eUIWindows) override { return false; }
+    bool IsOpen(CodeBase::eUIWindows key) override { return Showing.contains(key); }
     Engine::Ref<CodeBase::UIWindow> GetWindow(CodeBase::eUIWindows) override { return {}; }
 };
 
-/// Holds one progress record.
+/// Holds one progress record and counts its saves.
 class HeldProgress final : public CodeBase::IPersistentProgressService {
 public:
     CodeBase::PlayerProgress& PlayerProgress() override { return _progress; }
@@ -123,8 +128,11 @@ public:
     CodeBase::AnalyticsData& Analytics() override { return _analytics; }
     void SetAnalytics(std::unique_ptr<CodeBase::AnalyticsData>) override {}
     bool HasRecords() const override { return true; }
-    void SavePlayerProgress() override {}
-    void SaveAnalytics() override {}
+    void SavePlayerProgress() override { ++PlayerSaves; }
+    void SaveAnalytics() override { ++AnalyticsSaves; }
+
+    int PlayerSaves = 0;
+    int AnalyticsSaves = 0;
 
 private:
     CodeBase::PlayerProgress _progress;
