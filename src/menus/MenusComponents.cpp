@@ -21,6 +21,8 @@
 #include "menus/levels/LevelsProgressionWindow.h"
 #include "menus/loading/LoadingMenuProgressUpdater.h"
 #include "menus/main/MainMenuPlayButton.h"
+#include "menus/missions/MissionView.h"
+#include "menus/missions/MissionsWindow.h"
 #include "menus/multipliers/MultipliersBarArrow.h"
 #include "menus/multipliers/MultipliersBarFacade.h"
 #include "menus/multipliers/MultipliersBarPositioner.h"
@@ -46,6 +48,9 @@ void RegisterMenusComponents(Engine::ComponentTypes& types) {
     types.Add<Registry, DailyRewardsGenerator, DailyRewardItemFacade, DailyRewardUpdater,
               DailyRewardItemClaimedVisualsUpdater, DailyRewardItemCurrentDaySelector, DailyRewardCollector,
               ClaimButtonUpdater, DailyRewardsIndicatorActivator, OpenDailyRewardsButtonClickResponse>();
+    types.Add<MissionViewFacade, MissionsViewRewardSetter, MissionViewStatesSwitcher, MissionViewUpdater,
+              MissionsWindowGenerator, MissionsWindowInfo, MissionViewClaimer, MissionsWindowStarsUpdater,
+              OpenMissionsWindowButton>();
     types.Add<UIMultipliersBar, MultipliersBarSection, MultipliersBarPositioner, MultipliersBarArrowMover,
               MultipliersBarSectionsHighlighter, MultipliersBarFacade, HighlightRotate>();
     types.Add<UIMenuRewardButtonsAdapter, LevelRewardFlyingItemsWrapper, CompletedMenuRewarder, FailedMenuRewarder,

@@ -2,11 +2,11 @@
 
 #include "common/Basics.h"
 #include "common/Currency.h"
+#include "ui/buttons/AdvancedButtonRV.h"
 
 namespace CodeBase {
 
 class AdvancedButton;
-class AdvancedButtonRV;
 class CurrencyConfig;
 class DailyRewardsConfig;
 class IConfigsService;
