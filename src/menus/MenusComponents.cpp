@@ -28,6 +28,7 @@
 #include "menus/multipliers/MultipliersBarPositioner.h"
 #include "menus/multipliers/MultipliersBarSection.h"
 #include "menus/multipliers/UIMultipliersBar.h"
+#include "menus/newfeature/NewFeatureGroupUpdater.h"
 #include "menus/nextskin/NextSkinProgressStageActivator.h"
 #include "menus/nextskin/NextSkinProgressUpdater.h"
 #include "menus/nextskin/SkinUnlockedMenu.h"
@@ -50,7 +51,7 @@ void RegisterMenusComponents(Engine::ComponentTypes& types) {
               ClaimButtonUpdater, DailyRewardsIndicatorActivator, OpenDailyRewardsButtonClickResponse>();
     types.Add<MissionViewFacade, MissionsViewRewardSetter, MissionViewStatesSwitcher, MissionViewUpdater,
               MissionsWindowGenerator, MissionsWindowInfo, MissionViewClaimer, MissionsWindowStarsUpdater,
-              OpenMissionsWindowButton>();
+              OpenMissionsWindowButton, NewFeatureGroupUpdater>();
     types.Add<UIMultipliersBar, MultipliersBarSection, MultipliersBarPositioner, MultipliersBarArrowMover,
               MultipliersBarSectionsHighlighter, MultipliersBarFacade, HighlightRotate>();
     types.Add<UIMenuRewardButtonsAdapter, LevelRewardFlyingItemsWrapper, CompletedMenuRewarder, FailedMenuRewarder,

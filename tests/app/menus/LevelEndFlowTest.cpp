@@ -13,6 +13,7 @@
 #include "core/states/IGameStateMachine.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Groups.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/input/Pointer.h"
 #include "engine/platform/Application.h"
@@ -131,6 +132,25 @@ TEST_F(LevelEndFlowTest, AWonLevelPaysThenFillsTheNextSkinAndContinuesToTheNextL
     ASSERT_TRUE(StepUntilPlayable());
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(progress.PlayerProgress().CurrentLevelNumber.Value(), 2);
+}
+
+TEST_F(LevelEndFlowTest, TheLevelThatBringsAFeaturePaysItsGemsOnTheCompletedWindowAndTheOnesBeforeItDoNot) {
+    EndLevel<CompletedGameState>(2, 0, 0, eUIWindows::Completed);
+    Step(120);
+    EXPECT_EQ(Gems(), 0) << "the sprint comes at level 5";
+    EXPECT_NEAR(Find(eUIWindows::Completed, "NewFeature").FindObject("Bar/Fill")->Get<Engine::Image>().FillAmount, 0.4f,
+                1e-4f)
+        << "two levels of five";
+    EXPECT_FALSE(Find(eUIWindows::Completed, "Glow").IsActive());
+    Tap(eUIWindows::Completed, "NoThanks");
+    ASSERT_TRUE(StepUntil([this] { return Find(eUIWindows::Completed, "Continue").IsActive(); }));
+    Tap(eUIWindows::Completed, "Continue");
+    ASSERT_TRUE(StepUntilPlayable());
+
+    EndLevel<CompletedGameState>(5, 0, 0, eUIWindows::Completed);
+    Step(120);
+    EXPECT_EQ(Gems(), 200);
+    EXPECT_TRUE(Find(eUIWindows::Completed, "Glow").IsActive()) << "the panel lights up";
 }
 
 TEST_F(LevelEndFlowTest, NoThanksOnAWonLevelPaysGemsTimesTheIncomeAndTheDiamondsAsCollected) {
