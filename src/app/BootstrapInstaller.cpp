@@ -23,6 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "menus/missions/MissionsService.h"
 #include "sdk/adapters/RateUsOpener.h"
+#include "sdk/analytics/HalvoAnalytics.h"
 #include "ui/UIInstaller.h"
 #include "ui/popups/PopupMessagesService.h"
 #include "world/feedback/EffectsPlayer.h"
@@ -53,7 +54,7 @@ void BootstrapInstaller::BindServices(Engine::Container& container) {
     container.Bind<SceneLoadService, ISceneLoadService>();
     container.Bind<EffectsPlayer, IEffectsPlayer>();
     container.Bind<GameFactory, IGameFactory>();
-    container.Bind<StandIns::AnalyticsService, IAnalyticsService>();
+    container.Bind<Halvoro::HalvoAnalytics, IAnalyticsService>();
     container.Bind<GameRegistry, IGameRegistry>();
     container.Bind<CharacterLevel, ICharacterLevel>();
     container.Bind<LevelCharacters, ILevelCharacters>();

@@ -3,18 +3,10 @@
 #include <memory>
 
 #include "core/ads/IAdsService.h"
-#include "core/analytics/IAnalyticsService.h"
 #include "core/progress/RuntimeProgress.h"
 
 /// Services that do nothing, bound where the real ones are not built yet; each is replaced by its own.
 namespace CodeBase::StandIns {
-
-/// Replaced by the publisher's analytics: sends nothing.
-class AnalyticsService final : public IAnalyticsService {
-public:
-    void SendProgressionEvent(eAnalyticsProgressionEvent, int, int) override {}
-    void SendCustomEvent(eAnalyticsCustomEvent) override {}
-};
 
 /// Replaced by the publisher's ads: has no ad, so an interstitial finishes at once and a video never starts.
 class AdsService final : public IAdsService {

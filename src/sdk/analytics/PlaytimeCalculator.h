@@ -1,12 +1,20 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/platform/Application.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Component.h"
 
+namespace Engine {
+class Device;
+class Store;
+}  // namespace Engine
+
 namespace Halvoro {
+
+class HalvoSDKSettings;
 
 /// Counts sessions and keeps the time figures that the level events report. Its figures are shared: the ads
 /// mark when one is on screen, the level events read and clear the times. Main thread only.
@@ -28,6 +36,34 @@ public:
     static inline DateTime adStartDateTime;
     static inline DateTime adFinishDateTime;
     static inline bool isOnFocusFromAds = false;  ///< An ad is on screen.
+
+    /// The key-value entry that counts the sessions, as a number.
+    static constexpr const char* SessionNumberKey = "sessionNumber";
+    /// Seconds away, with an ad on screen, after which the return is a new session.
+    static constexpr double NewSessionAbsence = 1800;
+
+    static void Describe(Engine::Fields<PlaytimeCalculator>& fields);
+    void Construct(Engine::Store& store, Engine::Device* device);
+
+    /// The attribution event of the session so far; nothing sends it.
+    void SendSessionEvent() const;
+
+private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void WhenStarted() override;
+    void WhenDestroyed() override { FocusReturn(); }
+
+    void OnFocusChanged(bool hasFocus);
+    void FocusReturn();
+
+    Engine::Store* _store = nullptr;
+    Engine::Device* _device = nullptr;
+    std::shared_ptr<const HalvoSDKSettings> settings;
+    float sessionEventTimer = 0;     ///< Seconds; nothing reads it.
+    float sessionEventInterval = 0;  ///< Seconds; nothing reads it.
+    DateTime OutOfFocusDateTime;
+    DateTime InFocusDateTime;
 };
 
 inline const Engine::StaticReset playtimeCalculatorReset{[] {

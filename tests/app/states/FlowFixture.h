@@ -8,6 +8,7 @@
 #include "app/StandInServices.h"
 #include "character/ICharacterFactory.h"
 #include "character/IGameFactory.h"
+#include "core/analytics/IAnalyticsService.h"
 #include "core/assets/AssetsProvider.h"
 #include "core/configs/ConfigsService.h"
 #include "core/feedback/ISoundsService.h"
