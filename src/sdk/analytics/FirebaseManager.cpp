@@ -36,10 +36,16 @@ double DefaultNumber(const FirebaseManager::Defaults::mapped_type& value) {
     return ConfigValue{std::get<std::string>(value)}.DoubleValue();
 }
 
-bool ReadsAsNumber(const std::string& text) {
+enum class eNumberText { Finite, NotFinite, NotANumber };
+
+eNumberText ReadNumber(const std::string& text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size() && std::isfinite(value);
+    if (text.empty() || end != text.data() + text.size()) return eNumberText::NotANumber;
+    if (error == std::errc::result_out_of_range || (error == std::errc{} && !std::isfinite(value))) {
+        return eNumberText::NotFinite;
+    }
+    return error == std::errc{} ? eNumberText::Finite : eNumberText::NotANumber;
 }
 
 }  // namespace
@@ -154,14 +160,18 @@ Engine::Task<> FirebaseManager::FetchResult(eTaskOutcome outcome) {
 
 double FirebaseManager::RemoteDouble(const std::string& key) const {
     const ConfigValue value = _services->RemoteConfig->GetValue(key);
-    if (ReadsAsNumber(value.Text)) return value.DoubleValue();
+    switch (ReadNumber(value.Text)) {
+        case eNumberText::Finite: return value.DoubleValue();
+        case eNumberText::NotFinite: return 0;  // A time without end would hold the ads back for good.
+        case eNumberText::NotANumber: break;
+    }
     if (const auto fallback = _defaults.find(key); fallback != _defaults.end()) return DefaultNumber(fallback->second);
     return 0;
 }
 
 long long FirebaseManager::RemoteLong(const std::string& key) const {
     const ConfigValue value = _services->RemoteConfig->GetValue(key);
-    if (ReadsAsNumber(value.Text)) return value.LongValue();
+    if (ReadNumber(value.Text) == eNumberText::Finite) return value.LongValue();
     if (const auto fallback = _defaults.find(key); fallback != _defaults.end()) {
         return ConfigValue{fmt::format("{}", DefaultNumber(fallback->second))}.LongValue();
     }

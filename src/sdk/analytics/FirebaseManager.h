@@ -43,7 +43,8 @@ private:
     Defaults GatherDefaults() const;
     Engine::Task<> FetchResult(eTaskOutcome outcome);
     void CopyValues();
-    /// A remote number, or the default when the value is not one: malformed text changes nothing.
+    /// A remote number, or the default when the value is not one: malformed text changes nothing. A number that is
+    /// not finite counts as 0.
     double RemoteDouble(const std::string& key) const;
     long long RemoteLong(const std::string& key) const;
     void OnValuesReceived();

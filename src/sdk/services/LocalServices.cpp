@@ -15,7 +15,10 @@ void InstallLocalServices(Engine::World& world) {
     const std::filesystem::path dataFolder = world.Services().Resolve<Engine::Store>().FilePath().parent_path();
     const auto settings = HalvoSDKSettings::Load();
     // Each local service fills its slot here, unless a test set its own.
-    const auto events = std::make_shared<EventLog>(dataFolder);
+    std::shared_ptr<EventLog> events;
+    if (!services->Analytics || !services->Attribution || !services->Social || !services->Progression) {
+        events = std::make_shared<EventLog>(dataFolder);
+    }
     if (!services->Analytics) services->Analytics = std::make_unique<LocalAnalytics>(events);
     if (!services->Attribution) services->Attribution = std::make_unique<LocalAttribution>(events, *settings);
     if (!services->Social) services->Social = std::make_unique<LocalSocial>(events);

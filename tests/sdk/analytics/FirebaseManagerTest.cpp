@@ -27,7 +27,7 @@ void Routes(httplib::Server& server) {
     server.Get("/good", answer(R"({"int_grace_level": 2, "int_grace_time": 20, "cooldown_between_INTs": 30,
                                    "cooldown_after_RVs": 15.5, "show_int_if_fail": false})"));
     server.Get("/malformed", answer(R"({"int_grace_level": "soon", "int_grace_time": "inf",
-                                        "cooldown_between_INTs": "NaN", "cooldown_after_RVs": {"seconds": 1},
+                                        "cooldown_between_INTs": "1e999", "cooldown_after_RVs": {"seconds": 1},
                                         "show_int_if_fail": "maybe"})"));
     server.Get("/rubbish", answer("int_grace_level=2"));
 }
@@ -114,14 +114,14 @@ TEST_F(RemoteValuesTest, FetchedValuesChangeTheInterstitialRules) {
     EXPECT_FALSE(RemoteConfigValues.show_int_if_fail);
 }
 
-TEST_F(RemoteValuesTest, MalformedValuesChangeNothing) {
+TEST_F(RemoteValuesTest, MalformedValuesChangeNothingAndTimesWithoutEndCountAsNone) {
     Run(Url("/malformed"));
     EXPECT_EQ(GameGraceLevel(), 5);
     EXPECT_TRUE(GameShowIfFail());
     EXPECT_EQ(RemoteConfigValues.int_grace_level, 5);
-    EXPECT_EQ(RemoteConfigValues.int_grace_time, 60);
-    EXPECT_EQ(RemoteConfigValues.cooldown_between_INTs, 90);
     EXPECT_EQ(RemoteConfigValues.cooldown_after_RVs, 90);
+    EXPECT_EQ(RemoteConfigValues.int_grace_time, 0);
+    EXPECT_EQ(RemoteConfigValues.cooldown_between_INTs, 0);
 }
 
 TEST_F(RemoteValuesTest, AnAnswerThatIsNoObjectChangesNothingAndRaisesNoEvent) {
