@@ -20,12 +20,23 @@ protected:
     const std::vector<std::shared_ptr<CodeBase::Config>>& AllConfigs() const override { return Records; }
 };
 
-/// Keeps the attribution events it is given.
+/// Keeps the names of the analytics events it is given.
+class FakeAnalytics final : public Halvoro::IAnalytics {
+public:
+    void LogEvent(const std::string& name, const std::vector<Halvoro::EventParameter>&) override {
+        Names.push_back(name);
+    }
+    std::vector<std::string> Names;
+};
+
+/// Keeps the attribution events it is given; an organic install once `IsAttributed`.
 class FakeAttribution final : public Halvoro::IAttribution {
 public:
     void TrackEvent(const Halvoro::AttributionEvent& event) override { Events.push_back(event); }
     void TrackAdRevenue(const Halvoro::AdRevenue&) override {}
-    std::optional<Attribution> CurrentAttribution() const override { return std::nullopt; }
+    std::optional<Attribution> CurrentAttribution() const override {
+        return IsAttributed ? std::optional<Attribution>(Attribution{}) : std::nullopt;
+    }
 
     /// The parameters of the last event by key.
     std::map<std::string, std::string> Last() const {
@@ -33,6 +44,7 @@ public:
     }
 
     std::vector<Halvoro::AttributionEvent> Events;
+    bool IsAttributed = false;
 };
 
 /// Keeps its events as "status name" and "design name".

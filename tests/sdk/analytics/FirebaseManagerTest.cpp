@@ -6,6 +6,7 @@
 #include "core/configs/RemoteConfig.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Store.h"
+#include "sdk/HalvoSDKSettings.h"
 #include "sdk/SdkComponents.h"
 #include "sdk/analytics/RemoteConfigValues.h"
 #include "sdk/services/OutsideServices.h"
@@ -30,6 +31,8 @@ void Routes(httplib::Server& server) {
                                         "cooldown_between_INTs": "1e999", "cooldown_after_RVs": {"seconds": 1},
                                         "show_int_if_fail": "maybe"})"));
     server.Get("/rubbish", answer("int_grace_level=2"));
+    server.Get("/test", answer(R"({"test_name": "b", "test_id": "7", "test_parameter": "cooldown",
+                                   "is_baseline": false, "test_value": 2.5})"));
 }
 
 /// The SDK root's remote configuration beside a game scene that holds the fetcher, with the game's shipped remote
@@ -132,6 +135,50 @@ TEST_F(RemoteValuesTest, AnAnswerThatIsNoObjectChangesNothingAndRaisesNoEvent) {
     EXPECT_FALSE(isRaised);
     EXPECT_EQ(GameGraceLevel(), 5);
     EXPECT_EQ(RemoteConfigValues.cooldown_between_INTs, 0);
+}
+
+/// With a token for the remote-configuration test event in the settings.
+class RemoteTestEventTest : public RemoteValuesTest {
+protected:
+    RemoteTestEventTest() {
+        std::string text =
+            Engine::Assets::Current().Locate("HalvoSDK/Settings", HalvoSDKSettings::Suffixes).ReadBytes();
+        const std::string empty = R"("adjustTestEventToken": "")";
+        text.replace(text.find(empty), empty.size(), R"("adjustTestEventToken": "t")");
+        AddAsset("HalvoSDK/Settings.sdk.json", text);
+        services->Analytics = std::make_unique<Testing::FakeAnalytics>();
+        services->Attribution = std::make_unique<Testing::FakeAttribution>();
+        analytics = static_cast<Testing::FakeAnalytics*>(services->Analytics.get());
+        attribution = static_cast<Testing::FakeAttribution*>(services->Attribution.get());
+        attribution->IsAttributed = true;
+    }
+
+    Testing::FakeAnalytics* analytics = nullptr;
+    Testing::FakeAttribution* attribution = nullptr;
+};
+
+TEST_F(RemoteTestEventTest, IsSentSixSecondsAfterTheValuesWhenARemoteTestRuns) {
+    Run(Url("/test"));
+    EXPECT_EQ(analytics->Names, std::vector<std::string>{"Halvo SDK: 1.3.9"});
+    Wait(FirebaseManager::TestEventDelay);
+    ASSERT_EQ(attribution->Events.size(), 1u);
+    EXPECT_EQ(attribution->Events[0].Token, "t");
+    EXPECT_EQ(attribution->Events[0].CallbackParameters,
+              (std::vector<std::pair<std::string, std::string>>{{"firebase_test", "firebase_test"},
+                                                                {"test_name", "b"},
+                                                                {"test_id", "7"},
+                                                                {"test_parameter", "cooldown"},
+                                                                {"is_baseline", "False"},
+                                                                {"test_value", "2.5"}}));
+    EXPECT_EQ(analytics->Names, (std::vector<std::string>{"Halvo SDK: 1.3.9", "test_tested", "attribution_organic"}));
+}
+
+TEST_F(RemoteTestEventTest, IsNotSentWhileTheTestValuesAreTheDefaults) {
+    Run("");
+    Wait(FirebaseManager::TestEventDelay);
+    EXPECT_TRUE(attribution->Events.empty());
+    EXPECT_EQ(analytics->Names,
+              (std::vector<std::string>{"Halvo SDK: 1.3.9", "test_not_tested", "attribution_organic"}));
 }
 
 TEST_F(RemoteValuesTest, APushTokenIsNeverLogged) {

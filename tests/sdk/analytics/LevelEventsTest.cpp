@@ -174,5 +174,17 @@ TEST_F(HalvoAnalyticsTest, TimeInTheStoreIsReportedByTheNextLevelStart) {
     EXPECT_EQ(progression->Events, std::vector<std::string>{"1 level0002"}) << "no design event for the store";
 }
 
+TEST_F(HalvoAnalyticsTest, TheProgressionOnlyServiceNamesLevelsWithFourDigits) {
+    GAAnalytics progressionOnly(configs);
+    progressionOnly.SendProgressionEvent(eAnalyticsProgressionEvent::LevelStart, 7, 10);
+    progressionOnly.SendProgressionEvent(eAnalyticsProgressionEvent::SprintCompleted, 7, 10);
+    progressionOnly.SendLevelFinished(false, 12.9f, 12);
+    progressionOnly.SendCustomEvent(eAnalyticsCustomEvent::StoreOpen);
+    progressionOnly.SendStoreClosed();
+    EXPECT_EQ(progression->Events, (std::vector<std::string>{"1 Level0007", "2 Level0007", "3 Level0012",
+                                                             "design store_open", "design store_closed"}));
+    EXPECT_TRUE(attribution->Events.empty());
+}
+
 }  // namespace
 }  // namespace Halvoro
