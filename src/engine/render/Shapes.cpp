@@ -1,5 +1,6 @@
 #include "engine/render/Shapes.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Engine::Shapes {
@@ -324,9 +325,14 @@ Mesh Extrusion(std::span<const Vec2> outline, float depth, float bevel) {
 }
 
 Mesh Tube(std::span<const Vec3> points, float radius, int sides) {
+    const std::vector<float> radii(points.size(), radius);
+    return Tube(points, radii, sides);
+}
+
+Mesh Tube(std::span<const Vec3> points, std::span<const float> radii, int sides) {
     sides = Segments(sides, 3, 64);
     Mesh mesh;
-    if (points.size() < 2) return mesh;
+    if (points.size() < 2 || radii.empty()) return mesh;
     // Frames carried along the path so that the tube does not twist.
     Vec3 tangent = Normalized(points[1] - points[0]);
     Vec3 normal = std::abs(tangent.y) < 0.9f ? Normalized(glm::cross(tangent, Axis::Up)) : Axis::Right;
@@ -340,7 +346,8 @@ Mesh Tube(std::span<const Vec3> points, float radius, int sides) {
         for (int j = 0; j <= sides; ++j) {
             const float angle = 2 * Pi * j / sides;
             const Vec3 out = normal * std::cos(angle) + binormal * std::sin(angle);
-            mesh.Add(points[i] + out * radius, out, {static_cast<float>(j) / sides, travelled});
+            mesh.Add(points[i] + out * radii[std::min(i, radii.size() - 1)], out,
+                     {static_cast<float>(j) / sides, travelled});
         }
         tangent = next;
     }

@@ -25,5 +25,7 @@ Mesh Lathe(std::span<const Vec2> profile, int segments = 24);
 Mesh Extrusion(std::span<const Vec2> outline, float depth, float bevel = 0);
 /// A round tube of `radius` through the points, with closed ends.
 Mesh Tube(std::span<const Vec3> points, float radius, int sides = 12);
+/// The same with a radius at each point; where `radii` runs short, its last one holds.
+Mesh Tube(std::span<const Vec3> points, std::span<const float> radii, int sides = 12);
 
 }  // namespace Engine::Shapes
