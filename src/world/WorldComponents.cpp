@@ -17,6 +17,10 @@
 #include "world/hazards/BigGapFacade.h"
 #include "world/hazards/LavaEffectsPlayer.h"
 #include "world/hazards/Shatter.h"
+#include "world/hazards/gum/GumCollisionDetector.h"
+#include "world/hazards/gum/GumDeactivator.h"
+#include "world/hazards/gum/GumSplinePointsUpdater.h"
+#include "world/hazards/gum/GumTimerUpdater.h"
 #include "world/highlight/CharacterVibroCollisions.h"
 #include "world/highlight/HighlightOutline.h"
 #include "world/highlight/HighlightRenderer.h"
@@ -62,6 +66,7 @@ void RegisterWorldComponents(Engine::ComponentTypes& types) {
     types.Add<DistanceMarkerFacade, DistanceMarkerCurrent, DistanceMarkerBest>();
     types.Add<HorizontalPlatformMover, VerticalPlatformMover, SwayingPlatformMover>();
     types.Add<LavaEffectsPlayer, Shatter, BigGapFacade, AcidEffectsPlayer, AcidRigidbodiesAbsorber>();
+    types.Add<GumCollisionDetector, GumDeactivator, GumSplinePointsUpdater, GumTimerUpdater>();
     types.AddAs<StepMultipliers::Generator>("StepMultipliers.Generator");
     types.AddAs<StepMultipliers::Multiplier>("StepMultipliers.Multiplier");
 }

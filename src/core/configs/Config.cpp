@@ -7,6 +7,7 @@
 #include "core/configs/CharacterConfigs.h"
 #include "core/configs/CurrencyConfig.h"
 #include "core/configs/GameConfigs.h"
+#include "core/configs/GumConfig.h"
 #include "core/configs/LevelsConfig.h"
 #include "core/configs/MetaConfigs.h"
 #include "core/configs/MissionsConfig.h"
@@ -42,6 +43,7 @@ const std::map<std::string, Reader, std::less<>>& Types() {
         Entry<NearMissRaycastProviderConfig>(),
         Entry<InputConfig>(),
         Entry<PlatformMoverConfig>(),
+        Entry<GumConfig>(),
         Entry<PickupsConfig>(),
         Entry<AnalyticsConfig>(),
         Entry<CurrencyConfig>(),
