@@ -8,6 +8,7 @@
 #include "character/death/PlayerDeadResponse.h"
 #include "character/death/PlayerDistanceWriter.h"
 #include "character/hazards/CharacterAcidDetector.h"
+#include "character/hazards/CharacterZipLineMover.h"
 #include "character/hazards/LavaDetector.h"
 #include "character/length/CharacterPlusLengthResponse.h"
 #include "character/length/PlayerLengthUpdater.h"
@@ -78,7 +79,7 @@ void RegisterCharacterComponents(Engine::ComponentTypes& types) {
     types.Add<StepsIncome>();
     types.Add<CharacterItemsPicker>();
     types.Add<EndSequenceStairsHighlighter>();
-    types.Add<LavaDetector, CharacterAcidDetector>();
+    types.Add<LavaDetector, CharacterAcidDetector, CharacterZipLineMover>();
     types.Add<CharacterShatterResponse>();
     types.Add<CharacterBigGapCameraUpdater, CharacterSoundsAndVibroPlayer>();
     types.Add<PlayerLengthUpdater>();

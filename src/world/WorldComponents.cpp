@@ -17,6 +17,7 @@
 #include "world/hazards/BigGapFacade.h"
 #include "world/hazards/LavaEffectsPlayer.h"
 #include "world/hazards/Shatter.h"
+#include "world/hazards/ZipLineColliderUpdater.h"
 #include "world/hazards/gum/GumCollisionDetector.h"
 #include "world/hazards/gum/GumDeactivator.h"
 #include "world/hazards/gum/GumSplinePointsUpdater.h"
@@ -67,6 +68,7 @@ void RegisterWorldComponents(Engine::ComponentTypes& types) {
     types.Add<HorizontalPlatformMover, VerticalPlatformMover, SwayingPlatformMover>();
     types.Add<LavaEffectsPlayer, Shatter, BigGapFacade, AcidEffectsPlayer, AcidRigidbodiesAbsorber>();
     types.Add<GumCollisionDetector, GumDeactivator, GumSplinePointsUpdater, GumTimerUpdater>();
+    types.Add<ZipLineColliderUpdater>();
     types.AddAs<StepMultipliers::Generator>("StepMultipliers.Generator");
     types.AddAs<StepMultipliers::Multiplier>("StepMultipliers.Multiplier");
 }

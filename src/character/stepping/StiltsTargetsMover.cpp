@@ -1,6 +1,7 @@
 #include "character/stepping/StiltsTargetsMover.h"
 
 #include "character/Character.h"
+#include "character/hazards/CharacterZipLineMover.h"
 #include "character/movement/IStiltsTargetsCoreMovement.h"
 #include "character/movement/StiltsSmartMover.h"
 #include "character/raycasts/INearMissRaycastProvider.h"
@@ -36,6 +37,7 @@ void StiltsTargetsMover::WhenCreated() {
     _coreMovement = &Get<IStiltsTargetsCoreMovement>();
     _smartMover = &Get<StiltsSmartMover>();
     _targetsSticking = Find<CharacterTargetsSticking>();
+    _zipLineMover = Find<CharacterZipLineMover>();
 }
 
 void StiltsTargetsMover::WhenEnabled() { _device->OnFocusChanged.Add(this, &StiltsTargetsMover::FocusChanged); }
@@ -47,6 +49,11 @@ void StiltsTargetsMover::WhenDisabled() {
 
 void StiltsTargetsMover::FocusChanged(bool hasFocus) {
     if (!hasFocus) FinishMove();
+}
+
+std::optional<float> StiltsTargetsMover::SpeedFrom(eSide support) const {
+    if (!_zipLineMover || !_zipLineMover->IsMovingOnZipline(support)) return std::nullopt;
+    return _smartMover->GetCurrentSpeed() * _zipLineMover->SlideMoveSpeedMultiplier();
 }
 
 bool StiltsTargetsMover::IsMoving(eSide side) const {
@@ -103,6 +110,7 @@ void StiltsTargetsMover::StartMove() {
     order->IsLeading = true;
     order->CallbackInvocationMethod = eCallbackInvocationMethod::InvokeOnInterrupt;
     order->Callback = [this] { FinishMove(); };
+    order->Speed = SpeedFrom(eSideExtensions::Invert(_currentMovingTarget));
     const eSide stepping = _currentMovingTarget;
     _smartMover->MoveTarget(stepping, order);
     OnStarted(stepping);
@@ -131,6 +139,7 @@ void StiltsTargetsMover::FinishMove() {
     } else {
         order->Callback = [this] { FinishFailMovementCallbackHandler(_currentMovingTarget); };
     }
+    order->Speed = SpeedFrom(eSideExtensions::Invert(stepping));
     _smartMover->MoveTarget(stepping, order);
     OnFinishInitiated(stepping);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "character/raycasts/RaycastResult.h"
 #include "common/Side.h"
@@ -16,6 +17,7 @@ namespace CodeBase {
 class Character;
 class CharacterConfig;
 class CharacterTargetsSticking;
+class CharacterZipLineMover;
 class IConfigsService;
 class IGameStateMachine;
 class INearMissRaycastProvider;
@@ -75,6 +77,8 @@ private:
     void WhenEnabled() override;
     void WhenDisabled() override;
     void FocusChanged(bool hasFocus);
+    /// Faster while the foot that the step starts from slides on a zip line; else the smart mover's own.
+    std::optional<float> SpeedFrom(eSide support) const;
 
     INearMissRaycastProvider* _nearMissRaycastProvider = nullptr;
     IGameStateMachine* _gameStateMachine = nullptr;
@@ -85,6 +89,7 @@ private:
     IStiltsTargetsCoreMovement* _coreMovement = nullptr;
     StiltsSmartMover* _smartMover = nullptr;
     CharacterTargetsSticking* _targetsSticking = nullptr;
+    CharacterZipLineMover* _zipLineMover = nullptr;  ///< Null on a figure that rides no zip line.
     FinishInitiatedData _finishInitiatedData;
     eTargetsMovementState _currentState = eTargetsMovementState::Idle;
     eSide _currentMovingTarget = eSide::None;
