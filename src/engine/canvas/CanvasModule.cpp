@@ -1,5 +1,8 @@
 #include "engine/canvas/CanvasModule.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasPointers.h"
 #include "engine/canvas/Effects.h"
@@ -23,27 +26,43 @@ namespace {
 /// Lays out every canvas and every text in the world and hands its mesh to the drawing side, once a frame.
 class CanvasFrames final : public System {
 public:
-    explicit CanvasFrames(World& world) : _world(world) { world.At(Phase::Layout).Add(this, &CanvasFrames::Fill); }
+    explicit CanvasFrames(World& world) : _world(world) {
+        world.At(Phase::Layout).Add(this, &CanvasFrames::Fill);
+        world.At(Phase::EndOfFrame).Add(this, &CanvasFrames::DropDestroyed);
+    }
 
 private:
     void Fill() {
-        Graphics* graphics = _world.Services().TryResolve<Graphics>();
-        if (graphics) graphics->CanvasMeshes.clear();
+        _filled.clear();
         for (Canvas* canvas : Canvas::Sorted()) {
             canvas->UpdateLayout();
-            const CanvasMesh& mesh = canvas->BuildMesh();
-            if (graphics) graphics->CanvasMeshes.push_back(&mesh);
+            _filled.emplace_back(Ref<Component>(canvas), &canvas->BuildMesh());
         }
-        const Camera* camera = Camera::Main();
-        if (!camera) return;
-        for (WorldText* text : _world.AllScenes().FindAll<WorldText>()) {
-            if (!text->IsActiveAndEnabled()) continue;
-            const CanvasMesh& mesh = text->BuildMesh(*camera);
-            if (graphics && !mesh.Indices.empty()) graphics->CanvasMeshes.push_back(&mesh);
+        if (const Camera* camera = Camera::Main()) {
+            for (WorldText* text : _world.AllScenes().FindAll<WorldText>()) {
+                if (!text->IsActiveAndEnabled()) continue;
+                const CanvasMesh& mesh = text->BuildMesh(*camera);
+                if (!mesh.Indices.empty()) _filled.emplace_back(Ref<Component>(text), &mesh);
+            }
         }
+        Hand();
+    }
+
+    /// The frame's destruction comes between its layout and its drawing: what went then is not drawn.
+    void DropDestroyed() {
+        std::erase_if(_filled, [](const auto& filled) { return !filled.first; });
+        Hand();
+    }
+
+    void Hand() {
+        Graphics* graphics = _world.Services().TryResolve<Graphics>();
+        if (!graphics) return;
+        graphics->CanvasMeshes.clear();
+        for (const auto& [owner, mesh] : _filled) graphics->CanvasMeshes.push_back(mesh);
     }
 
     World& _world;
+    std::vector<std::pair<Ref<Component>, const CanvasMesh*>> _filled;
 };
 
 }  // namespace

@@ -66,4 +66,15 @@ TEST_F(WorldTextTest, ItIsHandedToTheDrawingSideUnderTheScreensCanvases) {
     EXPECT_EQ(world.Vertices[0].Tint.ToColor(), Color(1, 0, 0, 1)) << "tags read as on a label";
 }
 
+TEST_F(WorldTextTest, OneDestroyedInTheFrameIsNotHandedOnToBeDrawn) {
+    Object& label = Spawn(R"({"components": {"WorldText": {"Text": "3.0s"}}})");
+    Step();
+    const std::vector<const CanvasMesh*>& meshes = Service<Graphics>().CanvasMeshes;
+    ASSERT_EQ(meshes.size(), 1u);
+    // Gone at the end of the frame, after the layout has handed its mesh over and before the frame is drawn.
+    label.Get<WorldText>().Tweens().DelayedCall(0, [&label] { label.Destroy(); });
+    Step();
+    EXPECT_TRUE(meshes.empty());
+}
+
 }  // namespace
