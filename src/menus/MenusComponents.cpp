@@ -33,6 +33,7 @@
 #include "menus/nextskin/NextSkinProgressUpdater.h"
 #include "menus/nextskin/SkinUnlockedMenu.h"
 #include "menus/progress/CheckpointBarUpdater.h"
+#include "menus/settings/ConsentButtonFacade.h"
 #include "menus/progress/CheckpointMarkerActivator.h"
 #include "menus/progress/GameProgressBar.h"
 #include "menus/progress/GameProgressBarLevelsUpdater.h"
@@ -74,6 +75,7 @@ void RegisterMenusComponents(Engine::ComponentTypes& types) {
     types.AddAs<LevelsProgression::LevelElement>("LevelsProgression.LevelElement");
     types.AddAs<LevelsProgression::OpenButtonClickResponse>("LevelsProgression.OpenButtonClickResponse");
     types.AddAs<LevelsProgression::PlayButtonClickResponse>("LevelsProgression.PlayButtonClickResponse");
+    types.Add<ConsentButtonFacade>();
 }
 
 }  // namespace CodeBase

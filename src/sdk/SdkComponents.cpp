@@ -7,6 +7,16 @@
 #include "sdk/analytics/FirebaseManager.h"
 #include "sdk/analytics/PlaytimeCalculator.h"
 #include "sdk/analytics/ServiceManagers.h"
+#include "sdk/cmp/CMP.h"
+#include "sdk/cmp/CMPListener.h"
+#include "sdk/cmp/RegionIdentifier.h"
+#include "sdk/cmp/views/GDPRView.h"
+#include "sdk/cmp/views/LearnMorePageController.h"
+#include "sdk/cmp/views/LinkHandlerForRichText.h"
+#include "sdk/cmp/views/PrivacySettingsView.h"
+#include "sdk/cmp/views/TextExpander.h"
+#include "sdk/cmp/views/ToogleController.h"
+#include "sdk/startup/IntroAnimationController.h"
 #include "sdk/startup/SDKStarter.h"
 
 namespace Halvoro {
@@ -15,6 +25,18 @@ void RegisterSdkComponents(Engine::ComponentTypes& types) {
     types.Add<SDKStarter>();
     types.Add<HandleFirstLaunchAnalyticsEvent, NotificationStarter>();
     types.Add<FirebaseManager, PlaytimeCalculator, FacebookManager, GameAnalyticsManager, FirebaseConfigFetcher>();
+    types.Add<IntroAnimationController>();
+    types.Add<IntroEyeBlink>();
+    types.Add<CMP>();
+    types.Add<CMPListener>();
+    types.Add<RegionIdentifier>();
+    types.Add<GDPRView>();
+    types.Add<PrivacySettingsView>();
+    types.Add<ToogleController>();
+    types.Add<TextExpander>();
+    types.Add<PartnersInfoController>();
+    types.Add<LearnMorePageController>();
+    types.Add<LinkHandlerForRichText>();
 }
 
 }  // namespace Halvoro

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "common/Currency.h"
 #include "core/progress/DailyRewardsData.h"
 #include "core/progress/MissionsProgress.h"
@@ -39,6 +41,9 @@ public:
     ReactiveInt Diamonds;
     ReactiveInt Stars{0};
     ReactiveBool SoundToggle{true};
+    /// While a screen mutes the game for a moment, the player's own switch, which saves write in place of
+    /// `SoundToggle`; not stored itself.
+    std::optional<bool> SoundToggleWhileMuted;
     ReactiveBool VibroToggle{true};
     UpgradesData Upgrades;
     CodeBase::ShopItemsData ShopItemsData;

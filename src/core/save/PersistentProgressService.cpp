@@ -15,7 +15,16 @@ AnalyticsData& PersistentProgressService::Analytics() {
 }
 
 void PersistentProgressService::SavePlayerProgress() {
-    _saveLoadService.Save(std::string(SaveKeys::PlayerProgress), PlayerProgress());
+    CodeBase::PlayerProgress& progress = PlayerProgress();
+    if (!progress.SoundToggleWhileMuted) {
+        _saveLoadService.Save(std::string(SaveKeys::PlayerProgress), progress);
+        return;
+    }
+    // A passing mute never reaches the disk.
+    const bool shown = progress.SoundToggle.Value();
+    progress.SoundToggle.SetSilent(*progress.SoundToggleWhileMuted);
+    _saveLoadService.Save(std::string(SaveKeys::PlayerProgress), progress);
+    progress.SoundToggle.SetSilent(shown);
 }
 
 void PersistentProgressService::SaveAnalytics() {

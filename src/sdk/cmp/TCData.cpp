@@ -30,6 +30,17 @@ constexpr std::array<std::string_view, 20> Partners{
     "Unity",   "Ironsource", "DigitalTurbine", "Liftoff",  "Bidmachine", "Chartboost", "Pangle",
     "Inmobi",  "Smaato",     "StartIO",        "Tappex",   "Adcolony",   "Verve"};
 
+/// Our consent platform's id, and the country of the publisher.
+constexpr int OwnCmpId = 377;
+constexpr const char* PublisherCountry = "GB";
+
+/// A version 2 consent string made on 2025-01-01 by platform 377, in English, for vendor list 80 and policy 4,
+/// service-specific, publisher country GB, with no purpose, vendor or legitimate interest consented.
+constexpr const char* DefaultConsentString =
+    "CQKjTcAQKjTcAF5ABBENBQEgAAAAAAAAAAwIEngAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+    "AAAAAAAAAAAAAAAAAAAAAAAAAAAAABJwAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+    "AAAAAAAAAAAAAAAAAAAAAAAAA";
+
 }  // namespace
 
 VendorLegitimateInterests::VendorLegitimateInterests(std::string name) : vendorName(std::move(name)) {
@@ -42,6 +53,6 @@ LegitimateInterests::LegitimateInterests() {
     for (std::string_view partner : Partners) consents.emplace_back(std::string(partner));
 }
 
-TCData::TCData() : cmpId(0) {}
+TCData::TCData() : tcString(DefaultConsentString), cmpId(OwnCmpId), publisherCC(PublisherCountry) {}
 
 }  // namespace Halvoro
