@@ -157,6 +157,8 @@ void CMP::WhenCreated() {
 }
 
 void CMP::WhenStarted() {
+    // Without a consent token the controller is already on its way out.
+    if (Self().IsPendingDestruction()) return;
     staticSDKStarter = _sdkStarter;
     if (TCData.IsAlreadyAsked) {
         EnableStarter();
