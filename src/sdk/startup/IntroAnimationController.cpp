@@ -100,6 +100,10 @@ void IntroEyeBlink::WhenEnabled() { Blink(); }
 
 Engine::Task<> IntroEyeBlink::Blink() {
     for (int blink = 0; blink < 2; ++blink) {
+        // Open eyes show no lid at all.
+        for (const Engine::Ref<Engine::Object>& eyelid : _eyelids) {
+            if (eyelid) eyelid->SetActive(true);
+        }
         for (float elapsed = 0; elapsed < _blinkDuration; co_await Engine::NextFrame()) {
             elapsed += Engine::Time().Delta();
             // Shut at the middle of the blink, open at both ends.
@@ -107,6 +111,9 @@ Engine::Task<> IntroEyeBlink::Blink() {
             for (const Engine::Ref<Engine::Object>& eyelid : _eyelids) {
                 if (eyelid) eyelid->SetLocalScale({1, std::max(shut, 0.001f), 1});
             }
+        }
+        for (const Engine::Ref<Engine::Object>& eyelid : _eyelids) {
+            if (eyelid) eyelid->SetActive(false);
         }
         co_await Engine::Seconds(_pause);
     }
