@@ -33,7 +33,6 @@
 #include "menus/nextskin/NextSkinProgressUpdater.h"
 #include "menus/nextskin/SkinUnlockedMenu.h"
 #include "menus/progress/CheckpointBarUpdater.h"
-#include "menus/settings/ConsentButtonFacade.h"
 #include "menus/progress/CheckpointMarkerActivator.h"
 #include "menus/progress/GameProgressBar.h"
 #include "menus/progress/GameProgressBarLevelsUpdater.h"
@@ -41,6 +40,7 @@
 #include "menus/rateus/StagesSwitcher.h"
 #include "menus/rateus/StarsUpdater.h"
 #include "menus/rateus/SubmitButtonClickResponse.h"
+#include "menus/settings/ConsentButtonFacade.h"
 #include "menus/settings/SettingsButtons.h"
 
 namespace CodeBase {

@@ -38,14 +38,12 @@ void RaiseEvent(int version) { CMP::eventHandler(version, CMP::TCData, true); }
 }  // namespace
 
 const std::vector<std::pair<std::string_view, std::string_view>> CheckGDPRCountry::countryCodesMapping{
-    {"Austria", "43"},     {"Belgium", "32"},         {"Bulgaria", "359"},   {"Croatia", "385"},
-    {"Cyprus", "357"},     {"Czechia", "420"},        {"Denmark", "45"},     {"Estonia", "372"},
-    {"Finland", "358"},    {"France", "33"},          {"Germany", "49"},     {"Greece", "30"},
-    {"Hungary", "36"},     {"Ireland", "353"},        {"Italy", "39"},       {"Latvia", "371"},
-    {"Lithuania", "370"},  {"Luxembourg", "352"},     {"Malta", "356"},      {"Netherlands", "31"},
-    {"Poland", "48"},      {"Portugal", "351"},       {"Romania", "40"},     {"Slovakia", "421"},
-    {"Slovenia", "386"},   {"Spain", "34"},           {"Sweden", "46"},      {"Switzerland", "41"},
-    {"United Kingdom", "44"}};
+    {"Austria", "43"},  {"Belgium", "32"},    {"Bulgaria", "359"},   {"Croatia", "385"},      {"Cyprus", "357"},
+    {"Czechia", "420"}, {"Denmark", "45"},    {"Estonia", "372"},    {"Finland", "358"},      {"France", "33"},
+    {"Germany", "49"},  {"Greece", "30"},     {"Hungary", "36"},     {"Ireland", "353"},      {"Italy", "39"},
+    {"Latvia", "371"},  {"Lithuania", "370"}, {"Luxembourg", "352"}, {"Malta", "356"},        {"Netherlands", "31"},
+    {"Poland", "48"},   {"Portugal", "351"},  {"Romania", "40"},     {"Slovakia", "421"},     {"Slovenia", "386"},
+    {"Spain", "34"},    {"Sweden", "46"},     {"Switzerland", "41"}, {"United Kingdom", "44"}};
 
 bool CheckGDPRCountry::CheckCountryForGDPR() {
     if (!RegionIdentifier::region) RegionIdentifier::region = FindRegion("US");

@@ -58,7 +58,8 @@ public:
     static void ClearConsents();
     /// Ends the dialogue: the record is marked as answered, saved and published, and the game may start.
     static void CMP_Completed();
-    static void AddEventListener(const Engine::Tracked* owner, std::function<void(int, const Halvoro::TCData&, bool)> listener);
+    static void AddEventListener(const Engine::Tracked* owner,
+                                 std::function<void(int, const Halvoro::TCData&, bool)> listener);
     static void RemoveEventListener(const Engine::Tracked* owner);
 
     static bool GetConsentStatus(const std::vector<std::pair<int, bool>>& consents, int id) {

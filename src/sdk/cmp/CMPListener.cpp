@@ -2,11 +2,11 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "sdk/HalvoSDK.h"
 #include "sdk/HalvoSDKSettings.h"
 #include "sdk/cmp/CMP.h"
 #include "sdk/services/OutsideServices.h"
-#include "engine/scene/World.h"
 
 namespace Halvoro {
 

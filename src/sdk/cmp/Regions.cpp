@@ -270,9 +270,9 @@ static_assert(IsSorted(), "the region table is searched by halves");
 }  // namespace
 
 const RegionInfo* FindRegion(std::string_view code) {
-    const auto found = std::lower_bound(Table.begin(), Table.end(), code, [](const RegionInfo& region, std::string_view c) {
-        return region.TwoLetterISORegionName < c;
-    });
+    const auto found = std::lower_bound(
+        Table.begin(), Table.end(), code,
+        [](const RegionInfo& region, std::string_view c) { return region.TwoLetterISORegionName < c; });
     return found != Table.end() && found->TwoLetterISORegionName == code ? &*found : nullptr;
 }
 

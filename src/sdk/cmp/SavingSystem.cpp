@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
+#include <charconv>
+#include <limits>
 
+#include "engine/assets/Json.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "engine/storage/FileOps.h"
@@ -12,70 +15,97 @@
 namespace Halvoro {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Engine::JsonReader;
+using Engine::JsonWriter;
 
-Json OptionalText(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
-
-Json ConsentMap(const std::vector<std::pair<int, bool>>& consents) {
-    Json map = Json::object();
-    for (const auto& [id, isConsented] : consents) map[std::to_string(id)] = isConsented;
-    return map;
+void WriteConsentMap(JsonWriter& json, std::string_view name, const std::vector<std::pair<int, bool>>& consents) {
+    json.Key(name);
+    json.BeginObject();
+    json.Key("consents");
+    json.BeginObject();
+    for (const auto& [id, isConsented] : consents) {
+        json.Key(std::to_string(id));
+        json.Bool(isConsented);
+    }
+    json.EndObject();
+    json.EndObject();
 }
 
-Json Interests(const LegitimateInterests& interests) {
-    Json vendors = Json::array();
+void WriteInterests(JsonWriter& json, const LegitimateInterests& interests) {
+    json.Key("legitimateInterests");
+    json.BeginObject();
+    json.Key("consents");
+    json.BeginList();
     for (const VendorLegitimateInterests& vendor : interests.consents) {
-        Json models = Json::array();
+        json.BeginObject();
+        json.Key("vendorName");
+        json.Text(vendor.vendorName);
+        json.Key("legitimateInterests");
+        json.BeginList();
         for (const LegitimateInterestModel& model : vendor.legitimateInterests) {
-            models.push_back({{"legitimateInterestName", model.legitimateInterestName},
-                              {"purposeID", model.purposeID},
-                              {"isConsented", model.isConsented}});
+            json.BeginObject();
+            json.Key("legitimateInterestName");
+            json.Text(model.legitimateInterestName);
+            json.Key("purposeID");
+            json.Integer(model.purposeID);
+            json.Key("isConsented");
+            json.Bool(model.isConsented);
+            json.EndObject();
         }
-        vendors.push_back({{"vendorName", vendor.vendorName}, {"legitimateInterests", std::move(models)}});
+        json.EndList();
+        json.EndObject();
     }
-    return {{"consents", std::move(vendors)}};
+    json.EndList();
+    json.EndObject();
 }
 
-/// Reads a member that is present, and throws on one of the wrong type.
-template <class T>
-void Read(const Json& object, const char* name, T& into) {
-    const auto member = object.find(name);
-    if (member != object.end()) member->get_to(into);
+void ReadText(const JsonReader& object, std::string_view name, std::string& into) {
+    if (const auto member = object.Find(name)) into = member->Text();
 }
 
-void ReadOptionalText(const Json& object, const char* name, std::optional<std::string>& into) {
-    const auto member = object.find(name);
-    if (member == object.end()) return;
-    into = member->is_null() ? std::nullopt : std::optional(member->get<std::string>());
+void ReadOptionalText(const JsonReader& object, std::string_view name, std::optional<std::string>& into) {
+    if (const auto member = object.Find(name)) {
+        into = member->IsNull() ? std::nullopt : std::optional(member->Text());
+    }
 }
 
-void ReadConsentMap(const Json& object, const char* name, std::vector<std::pair<int, bool>>& into) {
-    const auto owner = object.find(name);
-    if (owner == object.end()) return;
-    const Json& map = owner->at("consents");
-    if (!map.is_object()) throw std::runtime_error(fmt::format("{}.consents is not an object", name));
+void ReadBool(const JsonReader& object, std::string_view name, bool& into) {
+    if (const auto member = object.Find(name)) into = member->Bool();
+}
+
+void ReadInt(const JsonReader& object, std::string_view name, int& into) {
+    if (const auto member = object.Find(name)) {
+        into = static_cast<int>(member->Integer(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+}
+
+void ReadConsentMap(const JsonReader& object, std::string_view name, std::vector<std::pair<int, bool>>& into) {
+    const auto owner = object.Find(name);
+    if (!owner) return;
+    const JsonReader map = (*owner)["consents"];
+    if (!map.IsObject()) map.Fail("is not an object of ids");
     into.clear();
-    for (const auto& [key, value] : map.items()) {
-        std::size_t used = 0;
-        const int id = std::stoi(key, &used);
-        if (used != key.size()) throw std::runtime_error(fmt::format("{}.consents: \"{}\" is not an id", name, key));
-        into.emplace_back(id, value.get<bool>());
+    for (const auto& [key, value] : map.Members()) {
+        int id = 0;
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+        if (error != std::errc() || end != key.data() + key.size()) value.Fail("is not under an id");
+        into.emplace_back(id, value.Bool());
     }
 }
 
-void ReadInterests(const Json& object, LegitimateInterests& into) {
-    const auto owner = object.find("legitimateInterests");
-    if (owner == object.end()) return;
+void ReadInterests(const JsonReader& object, LegitimateInterests& into) {
+    const auto owner = object.Find("legitimateInterests");
+    if (!owner) return;
     into.consents.clear();
-    for (const Json& vendor : owner->at("consents")) {
+    for (const JsonReader& vendor : (*owner)["consents"].Items()) {
         VendorLegitimateInterests entry;
         entry.legitimateInterests.clear();
-        Read(vendor, "vendorName", entry.vendorName);
-        for (const Json& model : vendor.at("legitimateInterests")) {
+        ReadText(vendor, "vendorName", entry.vendorName);
+        for (const JsonReader& model : vendor["legitimateInterests"].Items()) {
             LegitimateInterestModel interest;
-            Read(model, "legitimateInterestName", interest.legitimateInterestName);
-            Read(model, "purposeID", interest.purposeID);
-            Read(model, "isConsented", interest.isConsented);
+            ReadText(model, "legitimateInterestName", interest.legitimateInterestName);
+            ReadInt(model, "purposeID", interest.purposeID);
+            ReadBool(model, "isConsented", interest.isConsented);
             entry.legitimateInterests.push_back(std::move(interest));
         }
         into.consents.push_back(std::move(entry));
@@ -96,55 +126,65 @@ void SetAside(const std::filesystem::path& path) {
 }  // namespace
 
 std::string ToJson(const TCData& record) {
-    const Json json{
-        {"tcString", record.tcString},
-        {"acString", record.acString},
-        {"tcfPolicyVersion", record.tcfPolicyVersion},
-        {"cmpId", record.cmpId},
-        {"cmpVersion", record.cmpVersion},
-        {"gdprApplies", record.gdprApplies},
-        {"eventStatus", OptionalText(record.eventStatus)},
-        {"cmpStatus", OptionalText(record.cmpStatus)},
-        {"listenerId", record.listenerId},
-        {"isServiceSpecific", record.isServiceSpecific},
-        {"useNonStandardTexts", record.useNonStandardTexts},
-        {"publisherCC", record.publisherCC},
-        {"purposeOneTreatment", record.purposeOneTreatment},
-        {"consentAll", record.consentAll},
-        {"purposes", {{"consents", ConsentMap(record.purposes.consents)}}},
-        {"vendors", {{"consents", ConsentMap(record.vendors.consents)}}},
-        {"legitimateInterests", Interests(record.legitimateInterests)},
-        {"IsAlreadyAsked", record.IsAlreadyAsked},
+    JsonWriter json(Engine::JsonLayout::Indented);
+    const auto text = [&json](std::string_view name, const std::optional<std::string>& value) {
+        json.Key(name);
+        value ? json.Text(*value) : json.Null();
     };
-    return json.dump(2);
+    const auto flag = [&json](std::string_view name, bool value) {
+        json.Key(name);
+        json.Bool(value);
+    };
+    const auto number = [&json](std::string_view name, int value) {
+        json.Key(name);
+        json.Integer(value);
+    };
+    json.BeginObject();
+    text("tcString", record.tcString);
+    text("acString", record.acString);
+    number("tcfPolicyVersion", record.tcfPolicyVersion);
+    number("cmpId", record.cmpId);
+    number("cmpVersion", record.cmpVersion);
+    flag("gdprApplies", record.gdprApplies);
+    text("eventStatus", record.eventStatus);
+    text("cmpStatus", record.cmpStatus);
+    number("listenerId", record.listenerId);
+    flag("isServiceSpecific", record.isServiceSpecific);
+    flag("useNonStandardTexts", record.useNonStandardTexts);
+    text("publisherCC", record.publisherCC);
+    flag("purposeOneTreatment", record.purposeOneTreatment);
+    flag("consentAll", record.consentAll);
+    WriteConsentMap(json, "purposes", record.purposes.consents);
+    WriteConsentMap(json, "vendors", record.vendors.consents);
+    WriteInterests(json, record.legitimateInterests);
+    flag("IsAlreadyAsked", record.IsAlreadyAsked);
+    json.EndObject();
+    return json.Result();
 }
 
 std::optional<TCData> TCDataFromJson(const std::string& text, std::string& error) {
     try {
-        const Json json = Json::parse(text);
-        if (!json.is_object()) {
-            error = "the consent record is not a JSON object";
-            return std::nullopt;
-        }
+        const JsonReader json = JsonReader::Parse(text, "Halvoro.CMP.TCData");
+        if (!json.IsObject()) json.Fail("is not a consent record");
         TCData record;
-        Read(json, "tcString", record.tcString);
-        Read(json, "acString", record.acString);
-        Read(json, "tcfPolicyVersion", record.tcfPolicyVersion);
-        Read(json, "cmpId", record.cmpId);
-        Read(json, "cmpVersion", record.cmpVersion);
-        Read(json, "gdprApplies", record.gdprApplies);
+        ReadText(json, "tcString", record.tcString);
+        ReadText(json, "acString", record.acString);
+        ReadInt(json, "tcfPolicyVersion", record.tcfPolicyVersion);
+        ReadInt(json, "cmpId", record.cmpId);
+        ReadInt(json, "cmpVersion", record.cmpVersion);
+        ReadBool(json, "gdprApplies", record.gdprApplies);
         ReadOptionalText(json, "eventStatus", record.eventStatus);
         ReadOptionalText(json, "cmpStatus", record.cmpStatus);
-        Read(json, "listenerId", record.listenerId);
-        Read(json, "isServiceSpecific", record.isServiceSpecific);
-        Read(json, "useNonStandardTexts", record.useNonStandardTexts);
-        Read(json, "publisherCC", record.publisherCC);
-        Read(json, "purposeOneTreatment", record.purposeOneTreatment);
-        Read(json, "consentAll", record.consentAll);
+        ReadInt(json, "listenerId", record.listenerId);
+        ReadBool(json, "isServiceSpecific", record.isServiceSpecific);
+        ReadBool(json, "useNonStandardTexts", record.useNonStandardTexts);
+        ReadText(json, "publisherCC", record.publisherCC);
+        ReadBool(json, "purposeOneTreatment", record.purposeOneTreatment);
+        ReadBool(json, "consentAll", record.consentAll);
         ReadConsentMap(json, "purposes", record.purposes.consents);
         ReadConsentMap(json, "vendors", record.vendors.consents);
         ReadInterests(json, record.legitimateInterests);
-        Read(json, "IsAlreadyAsked", record.IsAlreadyAsked);
+        ReadBool(json, "IsAlreadyAsked", record.IsAlreadyAsked);
         return record;
     } catch (const std::exception& failure) {
         error = failure.what();

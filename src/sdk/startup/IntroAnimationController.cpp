@@ -27,10 +27,9 @@ constexpr float AfterFadeSeconds = 0.5f;
 
 void IntroAnimationController::Describe(Engine::Fields<IntroAnimationController>& fields) {
     using I = IntroAnimationController;
-    fields("cards", &I::cards)("logo", &I::logo)("studioLogo", &I::studioLogo)("cardMoveDuration",
-                                                                               &I::cardMoveDuration)(
-        "cardMoveDelay", &I::cardMoveDelay)("logoAppearenceDuration", &I::logoAppearenceDuration)("eyeBlink",
-                                                                                                   &I::eyeBlink);
+    fields("cards", &I::cards)("logo", &I::logo)("studioLogo", &I::studioLogo)(
+        "cardMoveDuration", &I::cardMoveDuration)("cardMoveDelay", &I::cardMoveDelay)(
+        "logoAppearenceDuration", &I::logoAppearenceDuration)("eyeBlink", &I::eyeBlink);
 }
 
 void IntroAnimationController::WhenCreated() {

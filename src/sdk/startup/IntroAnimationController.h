@@ -26,9 +26,9 @@ private:
     std::vector<Engine::Ref<Engine::CanvasRect>> cards;
     Engine::Ref<Engine::Image> logo;
     Engine::Ref<Engine::Image> studioLogo;
-    float cardMoveDuration = 0.5f;        ///< Seconds of each card's slide.
-    float cardMoveDelay = 0.25f;          ///< Seconds before the second card starts, 0.04 s less for each after.
-    float logoAppearenceDuration = 1;     ///< Seconds of the logos' rise and fade.
+    float cardMoveDuration = 0.5f;     ///< Seconds of each card's slide.
+    float cardMoveDelay = 0.25f;       ///< Seconds before the second card starts, 0.04 s less for each after.
+    float logoAppearenceDuration = 1;  ///< Seconds of the logos' rise and fade.
     Engine::Ref<Engine::Object> eyeBlink;
 };
 

@@ -1,14 +1,14 @@
 #include "menus/settings/ConsentButtonFacade.h"
 
-#include "menus/MenusFixture.h"
 #include "core/configs/MetaConfigs.h"
 #include "core/save/ISaveLoadService.h"
+#include "menus/MenusFixture.h"
 #include "sdk/SdkComponents.h"
-#include "ui/buttons/AdvancedButton.h"
 #include "sdk/ads/AdvertisementManager.h"
 #include "sdk/cmp/CMP.h"
 #include "sdk/cmp/RegionIdentifier.h"
 #include "sdk/cmp/views/PrivacySettingsView.h"
+#include "ui/buttons/AdvancedButton.h"
 
 namespace CodeBase {
 namespace {

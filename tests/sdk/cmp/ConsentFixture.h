@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "../../engine/canvas/CanvasFixture.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Device.h"
@@ -16,7 +17,6 @@
 #include "sdk/cmp/SavingSystem.h"
 #include "support/WorldTest.h"
 #include "ui/UIComponents.h"
-#include "../../engine/canvas/CanvasFixture.h"
 
 namespace Testing {
 
@@ -27,7 +27,7 @@ protected:
     TemporaryFolder folder;
 
     explicit ConsentTest(std::string region = "DE")
-        :           store(world.AddSystem<Engine::Store>(folder.Path())),
+        : store(world.AddSystem<Engine::Store>(folder.Path())),
           device(world.AddSystem<Engine::Device>(std::move(region))),
           http(world.AddSystem<Engine::Http>()),
           links(world.AddSystem<Engine::Links>(false)) {

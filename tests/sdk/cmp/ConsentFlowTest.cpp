@@ -168,10 +168,9 @@ TEST_F(ConsentFlowTest, WithdrawingFromThePrivacyScreenStoresAndPublishesEverySw
     TapObject(Dialogue().Self(), "Page2/Body/AcceptAll");
     ASSERT_TRUE(PlayUntil([this] { return IsGameIn(); }));
     std::vector<std::string> events;
-    CMP::AddEventListener(&NewObject("Listener"),
-                          [&events](int version, const TCData& record, bool) {
-                              events.push_back(std::to_string(version) + " " + record.eventStatus.value_or(""));
-                          });
+    CMP::AddEventListener(&NewObject("Listener"), [&events](int version, const TCData& record, bool) {
+        events.push_back(std::to_string(version) + " " + record.eventStatus.value_or(""));
+    });
 
     CMP::OpenSettingsScreen();
     PrivacySettingsView& screen = Find<PrivacySettingsView>();

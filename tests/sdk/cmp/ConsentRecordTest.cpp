@@ -1,10 +1,10 @@
 #include <fstream>
 
+#include "ConsentFixture.h"
 #include "sdk/cmp/CMP.h"
 #include "sdk/cmp/SavingSystem.h"
 #include "sdk/cmp/TCData.h"
 #include "sdk/cmp/ToogleType.h"
-#include "ConsentFixture.h"
 
 namespace Halvoro {
 namespace {
@@ -42,21 +42,21 @@ TEST(ConsentString, DefaultIsAVersionTwoCoreStringOfOurPlatformThatClaimsNoConse
     const TCData record;
     ASSERT_EQ(record.tcString.size(), 240u);
     Bits bits(record.tcString);
-    EXPECT_EQ(bits.Read(6), 2);                      // version
-    const long created = bits.Read(36);              // deciseconds since 1970
-    EXPECT_EQ(bits.Read(36), created);               // last updated
+    EXPECT_EQ(bits.Read(6), 2);          // version
+    const long created = bits.Read(36);  // deciseconds since 1970
+    EXPECT_EQ(bits.Read(36), created);   // last updated
     EXPECT_GT(created, 17'000'000'000);
     EXPECT_EQ(bits.Read(12), record.cmpId);
     EXPECT_EQ(bits.Read(12), record.cmpVersion);
-    bits.Read(6);                                    // consent screen
+    bits.Read(6);  // consent screen
     EXPECT_EQ(bits.Letters(), "EN");
-    bits.Read(12);                                   // vendor list version
+    bits.Read(12);  // vendor list version
     EXPECT_EQ(bits.Read(6), record.tcfPolicyVersion);
-    EXPECT_EQ(bits.Read(1), 1);                      // service-specific
+    EXPECT_EQ(bits.Read(1), 1);  // service-specific
     bits.Read(1);
-    EXPECT_EQ(bits.Read(12), 0);                     // special features
-    EXPECT_EQ(bits.Read(24), 0);                     // purpose consents
-    EXPECT_EQ(bits.Read(24), 0);                     // purpose legitimate interests
+    EXPECT_EQ(bits.Read(12), 0);  // special features
+    EXPECT_EQ(bits.Read(24), 0);  // purpose consents
+    EXPECT_EQ(bits.Read(24), 0);  // purpose legitimate interests
     bits.Read(1);
     EXPECT_EQ(bits.Letters(), record.publisherCC);
     for (int section = 0; section < 2; ++section) {  // vendor consents, then legitimate interests
@@ -64,7 +64,7 @@ TEST(ConsentString, DefaultIsAVersionTwoCoreStringOfOurPlatformThatClaimsNoConse
         ASSERT_EQ(bits.Read(1), 0) << "a bit field";
         EXPECT_EQ(bits.Read(static_cast<int>(maxVendor)), 0);
     }
-    EXPECT_EQ(bits.Read(12), 0);                     // publisher restrictions
+    EXPECT_EQ(bits.Read(12), 0);  // publisher restrictions
     EXPECT_LT(bits.Left(), 6u);
 }
 

@@ -26,15 +26,15 @@ TEST(Regions, TheConsentListNamesOnlyRegionsOfTheTable) {
         names.insert(FindRegion(code)->EnglishName);
     }
     ASSERT_EQ(CheckGDPRCountry::countryCodesMapping.size(), 29u);
-    for (const auto& [name, dialling] : CheckGDPRCountry::countryCodesMapping) EXPECT_TRUE(names.contains(name)) << name;
+    for (const auto& [name, dialling] : CheckGDPRCountry::countryCodesMapping)
+        EXPECT_TRUE(names.contains(name)) << name;
     EXPECT_EQ(FindRegion("ZZ"), nullptr);
 }
 
 void Answers(httplib::Server& server) {
     const auto text = [](std::string body) {
-        return [body](const httplib::Request&, httplib::Response& response) {
-            response.set_content(body, "text/plain");
-        };
+        return
+            [body](const httplib::Request&, httplib::Response& response) { response.set_content(body, "text/plain"); };
     };
     server.Get("/de", text("DE\n"));
     server.Get("/us", text("US"));
@@ -66,7 +66,9 @@ protected:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
-    std::string RegionName() const { return RegionIdentifier::region ? std::string(RegionIdentifier::region->EnglishName) : ""; }
+    std::string RegionName() const {
+        return RegionIdentifier::region ? std::string(RegionIdentifier::region->EnglishName) : "";
+    }
 };
 
 TEST_F(RegionIdentifierTest, TheServiceNamesTheCountryOrTheDevicesRegionStands) {
@@ -76,11 +78,8 @@ TEST_F(RegionIdentifierTest, TheServiceNamesTheCountryOrTheDevicesRegionStands) 
         bool isFetched;
         bool isAsked;
     } cases[] = {
-        {"/de", "Germany", true, true},
-        {"/us", "United States", true, false},
-        {"/rubbish", "France", false, true},
-        {"/unknown", "France", false, true},
-        {"/error", "France", false, true},
+        {"/de", "Germany", true, true},      {"/us", "United States", true, false}, {"/rubbish", "France", false, true},
+        {"/unknown", "France", false, true}, {"/error", "France", false, true},
     };
     for (const auto& lookup : cases) {
         RegionIdentifier::region = nullptr;

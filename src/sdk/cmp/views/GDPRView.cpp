@@ -37,7 +37,8 @@ constexpr PolicyLink PolicyLinks[] = {
     {"Privacy Policy | Mintegral", "https://www.mintegral.com/en/privacy"},
     {"Privacy Policy | Amazon", "https://advertising.amazon.com/legal/privacy-notice"},
     {"Privacy Policy | Unity", "https://unity.com/legal/privacy-policy"},
-    {"Privacy Policy | IronSource", "https://developers.is.com/ironsource-mobile/air/ironsource-mobile-privacy-policy/"},
+    {"Privacy Policy | IronSource",
+     "https://developers.is.com/ironsource-mobile/air/ironsource-mobile-privacy-policy/"},
     {"Privacy Policy | Digital Turbine", "https://www.digitalturbine.com/privacy-policy"},
     {"Privacy Policy | Liftoff", "https://liftoff.io/privacy-policy/"},
     {"Privacy Policy | BidMachine", "https://bidmachine.io/privacy-policy/"},
@@ -88,14 +89,14 @@ void GDPRView::Describe(Engine::Fields<GDPRView>& fields) {
     fields("pages", &GDPRView::pages)("purposesToogles", &GDPRView::purposesToogles)(
         "partnersToogles", &GDPRView::partnersToogles)("backButton", &GDPRView::backButton)(
         "advertisingAndContentMeasurementSeeMoreBackButton",
-        &GDPRView::advertisingAndContentMeasurementSeeMoreBackButton)(
-        "closeAdvertisingPreferencesButton", &GDPRView::closeAdvertisingPreferencesButton)(
+        &GDPRView::advertisingAndContentMeasurementSeeMoreBackButton)("closeAdvertisingPreferencesButton",
+                                                                      &GDPRView::closeAdvertisingPreferencesButton)(
         "closePartnersButton", &GDPRView::closePartnersButton)("openPartnersButton", &GDPRView::openPartnersButton)(
         "acceptWelcomePageButton", &GDPRView::acceptWelcomePageButton)(
         "acceptPersonalizeYourExperiencePageButton", &GDPRView::acceptPersonalizeYourExperiencePageButton)(
         "acceptPartnersPageButton", &GDPRView::acceptPartnersPageButton)(
-        "acceptPurposesPageButton", &GDPRView::acceptPurposesPageButton)(
-        "confirmChoisesPartnersPageButton", &GDPRView::confirmChoisesPartnersPageButton)(
+        "acceptPurposesPageButton", &GDPRView::acceptPurposesPageButton)("confirmChoisesPartnersPageButton",
+                                                                         &GDPRView::confirmChoisesPartnersPageButton)(
         "confirmChoisesPurposesPageButton", &GDPRView::confirmChoisesPurposesPageButton)(
         "learnMorePage", &GDPRView::learnMorePage)("currentPageIndex", &GDPRView::currentPageIndex);
 }
@@ -121,9 +122,7 @@ void GDPRView::WhenStarted() {
 
 void GDPRView::WhenEnabled() { LinkHandlerForRichText::OnClickedOnLinkEvent.Add(this, &GDPRView::CheckTextLink); }
 
-void GDPRView::WhenDisabled() {
-    LinkHandlerForRichText::OnClickedOnLinkEvent.Remove(this, &GDPRView::CheckTextLink);
-}
+void GDPRView::WhenDisabled() { LinkHandlerForRichText::OnClickedOnLinkEvent.Remove(this, &GDPRView::CheckTextLink); }
 
 void GDPRView::WhenDestroyed() { CMP::acceptAllEventHandler.Remove(this, &GDPRView::EnableAllVendorsAndPurposes); }
 

@@ -16,21 +16,19 @@ void LearnMorePageController::Describe(Engine::Fields<LearnMorePageController>& 
         "useProfilesToSelectPersonalizedAdvertisingText", &L::useProfilesToSelectPersonalizedAdvertisingText)(
         "createProfilesToPersonalizeContent", &L::createProfilesToPersonalizeContent)(
         "useProfilesToSelectPersonalizedContentText", &L::useProfilesToSelectPersonalizedContentText)(
-        "measureAdvertisingPerformanceText", &L::measureAdvertisingPerformanceText)(
-        "measureContentPerformanceText", &L::measureContentPerformanceText)(
+        "measureAdvertisingPerformanceText", &L::measureAdvertisingPerformanceText)("measureContentPerformanceText",
+                                                                                    &L::measureContentPerformanceText)(
         "understandAudiencesThroughStatisticsText", &L::understandAudiencesThroughStatisticsText)(
-        "DevelopAndImproveServicesText", &L::DevelopAndImproveServicesText)(
-        "useLimitedDataToSelectContent", &L::useLimitedDataToSelectContent)("ensureSecurityText",
-                                                                            &L::ensureSecurityText)(
-        "deliverAndPresentAdvertising", &L::deliverAndPresentAdvertising)(
+        "DevelopAndImproveServicesText", &L::DevelopAndImproveServicesText)("useLimitedDataToSelectContent",
+                                                                            &L::useLimitedDataToSelectContent)(
+        "ensureSecurityText", &L::ensureSecurityText)("deliverAndPresentAdvertising", &L::deliverAndPresentAdvertising)(
         "matchAndCombineOfflineDataSources", &L::matchAndCombineOfflineDataSources)("linkDifferentDevices",
                                                                                     &L::linkDifferentDevices)(
         "identifyDevicesBasedOnInformationTransmittedAutomatically",
         &L::identifyDevicesBasedOnInformationTransmittedAutomatically)("usePreciseGeolocationData",
                                                                        &L::usePreciseGeolocationData)(
         "activelyScanDeviceCharacteristicsForIdentification", &L::activelyScanDeviceCharacteristicsForIdentification)(
-        "toogleController", &L::toogleController)("descriptionText", &L::descriptionText)("backButton",
-                                                                                         &L::backButton);
+        "toogleController", &L::toogleController)("descriptionText", &L::descriptionText)("backButton", &L::backButton);
 }
 
 const std::string& LearnMorePageController::TextOf(LearnMoreText text) const {

@@ -11,10 +11,9 @@ void PrivacySettingsView::Describe(Engine::Fields<PrivacySettingsView>& fields) 
     using P = PrivacySettingsView;
     fields("accessDataHelpBox", &P::accessDataHelpBox)("deleteDataHelpBox", &P::deleteDataHelpBox)(
         "accessToDataButton", &P::accessToDataButton)("deleteMyDataButton", &P::deleteMyDataButton)(
-        "closeButton", &P::closeButton)("sendEmailButton", &P::sendEmailButton)("removeDataButton",
-                                                                                &P::removeDataButton)(
-        "preferencesButton", &P::preferencesButton)("vendorsButton", &P::vendorsButton)("emailInputField",
-                                                                                        &P::emailInputField);
+        "closeButton", &P::closeButton)("sendEmailButton", &P::sendEmailButton)(
+        "removeDataButton", &P::removeDataButton)("preferencesButton", &P::preferencesButton)(
+        "vendorsButton", &P::vendorsButton)("emailInputField", &P::emailInputField);
 }
 
 void PrivacySettingsView::WhenStarted() {
