@@ -41,6 +41,8 @@ void TextExpander::Expand() {
         Engine::Object& toogle = Engine::Instantiate(toogleControllerTemplate, {.Parent = &Self(), .SetUp = layer});
         if (auto* controller = toogle.Find<ToogleController>()) {
             controller->SetType(legitimateToogleType, controller->VendorName(), true);
+            // It showed its template's type as it was made.
+            controller->SetStartView();
             currentLegitimateToogle = Engine::Ref(controller);
         }
     }
