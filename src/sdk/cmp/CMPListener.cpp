@@ -2,11 +2,9 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/World.h"
 #include "sdk/HalvoSDK.h"
 #include "sdk/HalvoSDKSettings.h"
 #include "sdk/cmp/CMP.h"
-#include "sdk/services/OutsideServices.h"
 
 namespace Halvoro {
 
@@ -26,8 +24,6 @@ void CMPListener::OnConsentEvent(int, const TCData&, bool) { ReportLater(); }
 Engine::Task<> CMPListener::ReportLater() {
     co_await Engine::Seconds(ReportDelay);
     // The record as it is then: a settings screen opened in between leaves nothing to report.
-    // A game given no attribution service has nobody to tell.
-    if (!OutsideServices::Of(Engine::World::Current()).Attribution) co_return;
     if (CMP::TCData.eventStatus == Engine::NameOf(EventStatus::useractioncomplete)) {
         HalvoSDK::SendConsentEventToAdjust(CMP::TCData.tcString);
     }

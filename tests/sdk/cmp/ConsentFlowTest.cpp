@@ -39,6 +39,7 @@ protected:
         auto attribution = std::make_unique<RecordedAttribution>();
         attributions = attribution.get();
         world.AddSystem<OutsideServices>().Attribution = std::move(attribution);
+        InstallLocalServices(world);  // for the SDK root's managers, once the game is let in
         AddAsset("scenes/Game.scene.json", R"({"children": [{"name": "GameRoot"}]})");
     }
 
