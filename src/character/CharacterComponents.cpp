@@ -18,6 +18,9 @@
 #include "character/movement/StiltsMovementComputer.h"
 #include "character/movement/StiltsSmartMover.h"
 #include "character/movement/StiltsTargetsCoreMovementWorld.h"
+#include "character/opponent/BotAIMover.h"
+#include "character/opponent/BotInfoBarUpdater.h"
+#include "character/opponent/BotLengthUpdater.h"
 #include "character/raycasts/NearMissRaycastProvider.h"
 #include "character/raycasts/PhysicsRaycastProvider.h"
 #include "character/reactions/CharacterBigGapCameraUpdater.h"
@@ -57,6 +60,9 @@ void RegisterCharacterComponents(Engine::ComponentTypes& types) {
     types.Add<StiltsSmartMover>();
     types.Add<StiltsTargetsMover>();
     types.Add<PlayerMovementInput>();
+    types.Add<BotAIMover>();
+    types.Add<BotLengthUpdater>();
+    types.Add<BotInfoBarUpdater>();
     types.Add<StiltsTargetsCollisionsDetector>();
     types.Add<CharacterTargetsSticking>();
     types.Add<CharacterStiltsEqualizer>();

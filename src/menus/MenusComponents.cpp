@@ -1,6 +1,11 @@
 #include "menus/MenusComponents.h"
 
 #include "engine/scene/ComponentTypes.h"
+#include "menus/competition/CompetitionMenuAnimations.h"
+#include "menus/competition/CompetitionMenuGroups.h"
+#include "menus/competition/ParticipantFacade.h"
+#include "menus/competition/RaceBar.h"
+#include "menus/competition/SpinRectTransformAnimation.h"
 #include "menus/dailyrewards/DailyRewardCollector.h"
 #include "menus/dailyrewards/DailyRewardItem.h"
 #include "menus/dailyrewards/DailyRewardsButtons.h"
@@ -76,6 +81,9 @@ void RegisterMenusComponents(Engine::ComponentTypes& types) {
     types.AddAs<LevelsProgression::OpenButtonClickResponse>("LevelsProgression.OpenButtonClickResponse");
     types.AddAs<LevelsProgression::PlayButtonClickResponse>("LevelsProgression.PlayButtonClickResponse");
     types.Add<ConsentButtonFacade>();
+    types.Add<ParticipantFacade, CompetitionMenuAnimations, CompetitionMenuFacade, SpinRectTransformAnimation,
+              PlayerGroupUpdater, OpponentGroupUpdater, FindingOpponentGroupGenerator, CompetitionMenuPrizeUpdater>();
+    types.Add<CompetitionBarVisibilityUpdater, CharacterMarkerPositioner, CompetitionCountdownPlayer>();
 }
 
 }  // namespace CodeBase

@@ -11,7 +11,9 @@
 #include "core/scenes/ILoadingCurtain.h"
 #include "core/states/GameStates.h"
 #include "core/states/IGameStateMachine.h"
+#include "menus/competition/CompetitionMenuAnimations.h"
 #include "ui/IUIMediator.h"
+#include "ui/windows/UIWindow.h"
 
 namespace CodeBase {
 
@@ -37,6 +39,7 @@ WaitingToPlayState::WaitingToPlayState(IGameStateMachine& gameStateMachine, IUIM
       _characterFactory(characterFactory) {}
 
 void WaitingToPlayState::Enter() {
+    _isStarting = false;
     _loadingCurtain.Hide(false);
     const int levelNumber = _persistentProgressService.PlayerProgress().CurrentLevelNumber.Value();
     if (levelNumber == 1 && _configsService.GetConfig<LevelsConfig>()->GetLevelCyclic(1).Biome == eBiome::Beach) {
@@ -58,6 +61,12 @@ void WaitingToPlayState::OnPointerDown() {
         _inputService.IsPointerOverUI() || _uiMediator.IsOpen(eUIWindows::ShopSkins)) {
         return;
     }
+    StartRun();
+}
+
+void WaitingToPlayState::StartRun() {
+    if (_isStarting) return;
+    _isStarting = true;
     _inputService.OnPointerDown.Remove(this, &WaitingToPlayState::OnPointerDown);
     if (!IsCompetitionLevel()) {
         _gameStateMachine.Enter<PlayingState>();
@@ -68,8 +77,15 @@ void WaitingToPlayState::OnPointerDown() {
         OnCompetitionMenuFinished();
         return;
     }
-    // The competition window's search calls back `OnOpponentFound` and `OnCompetitionMenuFinished`.
-    _uiMediator.OpenWindow(eUIWindows::Competition, true, false);
+    OpenCompetition();
+}
+
+void WaitingToPlayState::OpenCompetition() {
+    _uiMediator.OpenWindow(eUIWindows::Competition, true, false, [this](UIWindow& window) {
+        CompetitionMenuFacade* facade = window.Self().Find<CompetitionMenuFacade>();
+        if (!facade) throw Engine::Error("the competition window has no {}", "CompetitionMenuFacade");
+        facade->PlayAll([this] { OnOpponentFound(); }, [this] { OnCompetitionMenuFinished(); });
+    });
 }
 
 void WaitingToPlayState::OnOpponentFound() {

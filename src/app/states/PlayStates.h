@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/states/GameState.h"
+#include "core/states/IRunStarter.h"
 #include "engine/base/Ref.h"
 
 namespace CodeBase {
@@ -16,8 +17,9 @@ class IRuntimeProgressService;
 class IUIMediator;
 
 /// A loaded level under the main menu, waiting for a press that starts the run. The first level of the beach
-/// starts at once, for its tutorial; a competition level first finds the opponent and sets the run's prize.
-class WaitingToPlayState final : public IGameState, public Engine::Tracked {
+/// starts at once, for its tutorial; a competition level first finds the opponent and sets the run's prize. The
+/// menus' play buttons start the run the same way, through `StartRun`.
+class WaitingToPlayState final : public IGameState, public IRunStarter, public Engine::Tracked {
 public:
     WaitingToPlayState(IGameStateMachine& gameStateMachine, IUIMediator& uiMediator, ILoadingCurtain& loadingCurtain,
                        IInputService& inputService, IRuntimeProgressService& runtimeProgressService,
@@ -26,6 +28,8 @@ public:
 
     void Enter() override;
     void Exit() override;
+    /// Once per entry: a second request, or a press after it, changes nothing.
+    void StartRun() override;
 
     void OnOpponentFound();
     void OnCompetitionMenuFinished();
@@ -34,6 +38,7 @@ private:
     void OnPointerDown();
     bool IsCompetitionLevel() const;
     void PrepareCompetition();
+    void OpenCompetition();
 
     IGameStateMachine& _gameStateMachine;
     IUIMediator& _uiMediator;
@@ -43,6 +48,7 @@ private:
     IConfigsService& _configsService;
     IPersistentProgressService& _persistentProgressService;
     ICharacterFactory& _characterFactory;
+    bool _isStarting = false;
 };
 
 /// The run: opens the HUD and counts the attempt. Steps, pickups and deaths belong to the level and the character.

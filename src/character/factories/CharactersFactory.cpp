@@ -101,11 +101,12 @@ Engine::Task<Engine::Ref<Character>> CharactersFactory::CreateBot(eShopItem id, 
 std::shared_ptr<BotRuntimeData> CharactersFactory::CreateBotRandomModel() {
     const auto characters = Required<CharacterConfig>(_configsService, "character configuration");
     const auto stilts = Required<StiltsConfig>(_configsService, "stilts configuration");
+    const auto names = Required<NamesConfig>(_configsService, "names configuration");
     const auto flags = Required<FlagsConfig>(_configsService, "flags configuration");
     auto model = std::make_shared<BotRuntimeData>();
     model->CharacterSkinID = RandomExtensions::Random(characters->Bots).ItemID;
     model->StiltsSkinID = RandomExtensions::Random(stilts->Stilts).ItemID;
-    // The opponent's nickname is drawn here too once the names configuration exists.
+    model->Name = RandomExtensions::Random(names->Nicknames);
     model->Flag = _assetsProvider.LoadSync(RandomExtensions::Random(flags->Flags));
     return model;
 }

@@ -61,6 +61,7 @@ const std::map<std::string, Reader, std::less<>>& Types() {
         Entry<NextSkinProgressUpdaterConfig>(),
         Entry<UILevelsProgressionMenuConfig>(),
         Entry<FlagsConfig>(),
+        Entry<NamesConfig>(),
         Entry<GridConfig>(),
         Entry<JuiceAnimationsConfig>(),
         Entry<ShakeConfig>(),

@@ -293,6 +293,19 @@ public:
     std::vector<Engine::AssetRef<Engine::Texture>> Flags;
 };
 
+/// The name lists of the competition opponents; only the nicknames are drawn.
+class NamesConfig final : public Config {
+public:
+    static void Describe(Engine::Fields<NamesConfig>& fields) {
+        fields("FemaleNames", &NamesConfig::FemaleNames)("MaleNames", &NamesConfig::MaleNames)("Nicknames",
+                                                                                               &NamesConfig::Nicknames);
+    }
+
+    std::vector<std::string> FemaleNames;
+    std::vector<std::string> MaleNames;
+    std::vector<std::string> Nicknames;
+};
+
 /// The editor grid; referenced by the components that snap to it.
 class GridConfig final : public Config {
 public:

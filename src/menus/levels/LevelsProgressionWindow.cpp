@@ -12,6 +12,7 @@
 #include "core/save/PersistentProgressService.h"
 #include "core/states/GameStates.h"
 #include "core/states/IGameStateMachine.h"
+#include "core/states/IRunStarter.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Layouts.h"
 #include "engine/canvas/ScrollView.h"
@@ -144,6 +145,6 @@ void OpenButtonClickResponse::Open() { _uiMediator->OpenWindow(eUIWindows::Level
 void PlayButtonClickResponse::WhenCreated() { _button = &Get<AdvancedButton>(); }
 void PlayButtonClickResponse::WhenEnabled() { _button->OnUp.Add(this, &PlayButtonClickResponse::Play); }
 void PlayButtonClickResponse::WhenDisabled() { _button->OnUp.Remove(this, &PlayButtonClickResponse::Play); }
-void PlayButtonClickResponse::Play() { _gameStateMachine->Enter<PlayingState>(); }
+void PlayButtonClickResponse::Play() { StartRun(*_gameStateMachine); }
 
 }  // namespace CodeBase::LevelsProgression

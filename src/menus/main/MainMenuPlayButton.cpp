@@ -1,10 +1,9 @@
 #include "menus/main/MainMenuPlayButton.h"
 
-#include "core/states/GameStates.h"
-#include "core/states/IGameStateMachine.h"
+#include "core/states/IRunStarter.h"
 
 namespace CodeBase {
 
-void MainMenuPlayButton::Play() { _gameStateMachine->Enter<PlayingState>(); }
+void MainMenuPlayButton::Play() { StartRun(*_gameStateMachine); }
 
 }  // namespace CodeBase
