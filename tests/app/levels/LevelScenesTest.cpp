@@ -79,13 +79,33 @@ protected:
     }
 
     std::vector<std::string> Levels() {
-        ConfigsService records(provider);
         std::vector<std::string> addresses;
-        for (const LevelConfig& level : records.GetConfig<LevelsConfig>()->Levels()) {
-            addresses.push_back(level.LevelAsset.Address);
-        }
+        for (const LevelConfig& level : LevelConfigs()) addresses.push_back(level.LevelAsset.Address);
         return addresses;
     }
+    std::vector<LevelConfig> LevelConfigs() {
+        ConfigsService records(provider);
+        return records.GetConfig<LevelsConfig>()->Levels();
+    }
+
+    /// Whether the course at x has ground under it, in the player's lane or `z` beside it.
+    bool StandsOnGround(float x, float z = 0) {
+        const auto any = Engine::LayerMask::Of(Engine::LayerNamed("Ground")) |
+                         Engine::LayerMask::Of(Engine::LayerNamed("GroundMoving"));
+        return physics.Raycast({{x, 50, z}, Engine::Axis::Down}, Engine::Infinity, {.Layers = any}).has_value();
+    }
+    /// Where the course ends: the staircase, or a race's finish line.
+    float CourseEnd() {
+        if (const Engine::Object* stairs = world.AllScenes().FindWithTag("EndSequenceStairs")) {
+            return stairs->Position().x;
+        }
+        const Checkpoint* finish =
+            world.AllScenes().FindWithTag("CheckpointsParent")->Get<CheckpointsRegistry>().Get(FinishNumber);
+        return finish ? finish->Position() + Stride : -Engine::Infinity;
+    }
+
+    static constexpr int FinishNumber = 2;
+    static constexpr int OpponentStartNumber = 6;
 
     /// The course from x `from` to `to` as seen by rays straight down, or the first x with nothing below.
     std::variant<std::vector<Span>, float> Spans(float from, float to) {
@@ -142,9 +162,11 @@ protected:
 };
 
 TEST_F(LevelScenesTest, EveryLevelLoadsWithItsCheckpointsAndItsStairs) {
-    const std::vector<std::string> levels = Levels();
+    const std::vector<LevelConfig> levels = LevelConfigs();
     ASSERT_FALSE(levels.empty());
-    for (const std::string& level : levels) {
+    for (const LevelConfig& config : levels) {
+        if (config.LevelType == eLevelTypes::Competition) continue;
+        const std::string& level = config.LevelAsset.Address;
         world.AllScenes().LoadNow(level);
         Step();
         Engine::Object* parent = world.AllScenes().FindWithTag("CheckpointsParent");
@@ -162,13 +184,42 @@ TEST_F(LevelScenesTest, EveryLevelLoadsWithItsCheckpointsAndItsStairs) {
             EXPECT_EQ(checkpoint.NumberID(), static_cast<int>(i) + 1) << level;
             EXPECT_GT(checkpoint.Position(), previous) << level << ": checkpoint " << checkpoint.NumberID();
             previous = checkpoint.Position();
-            const auto spans = Spans(previous, previous + Sample / 2);
-            EXPECT_TRUE(std::holds_alternative<std::vector<Span>>(spans) &&
-                        !std::get<std::vector<Span>>(spans).front().Fails)
-                << level << ": checkpoint " << checkpoint.NumberID() << " stands over the sea";
+            EXPECT_TRUE(StandsOnGround(previous)) << level << ": checkpoint " << checkpoint.NumberID()
+                                                  << " stands over the sea";
         }
         EXPECT_LT(previous, stairs->Position().x) << level;
     }
+}
+
+TEST_F(LevelScenesTest, EveryRaceRunsFromItsStartToItsFinishWithTheOpponentStartingInALaneOfItsOwn) {
+    int races = 0;
+    for (const LevelConfig& config : LevelConfigs()) {
+        if (config.LevelType != eLevelTypes::Competition) continue;
+        ++races;
+        const std::string& level = config.LevelAsset.Address;
+        world.AllScenes().LoadNow(level);
+        Step();
+        EXPECT_EQ(world.AllScenes().FindWithTag("EndSequenceStairs"), nullptr) << level << ": a race has no stairs";
+        const CheckpointsRegistry& registry =
+            world.AllScenes().FindWithTag("CheckpointsParent")->Get<CheckpointsRegistry>();
+        const Checkpoint* start = registry.Get(1);
+        const Checkpoint* finish = registry.Get(FinishNumber);
+        const Checkpoint* opponent = registry.Get(OpponentStartNumber);
+        ASSERT_TRUE(start && finish && opponent) << level;
+        EXPECT_EQ(registry.Checkpoints().front().Get(), start) << level << ": the player starts at the first";
+        // No checkpoint's number is the count, so none starts an end sequence.
+        for (const auto& checkpoint : registry.Checkpoints()) {
+            EXPECT_NE(checkpoint->NumberID(), registry.Count()) << level;
+        }
+        EXPECT_LT(start->Position(), finish->Position()) << level;
+        EXPECT_TRUE(StandsOnGround(start->Position())) << level;
+        EXPECT_TRUE(StandsOnGround(finish->Position())) << level;
+        const float lane = opponent->StiltPositionL().z;
+        EXPECT_GT(lane - start->StiltPositionL().z, 2.0f) << level << ": the lanes are apart";
+        EXPECT_TRUE(StandsOnGround(opponent->Position(), lane)) << level;
+        EXPECT_TRUE(StandsOnGround(finish->Position(), lane)) << level << ": the opponent's lane reaches the finish";
+    }
+    EXPECT_GT(races, 0);
 }
 
 TEST_F(LevelScenesTest, EachMovingGroundCourseLoadsWithItsPlatformMoving) {
@@ -200,7 +251,7 @@ TEST_F(LevelScenesTest, EveryGapCanBeCrossedInOneStrideAndHasWaterCloseBelow) {
                                 .Checkpoints()
                                 .front()
                                 ->Position();
-        const float end = world.AllScenes().FindWithTag("EndSequenceStairs")->Position().x;
+        const float end = CourseEnd();
         const auto found = Spans(start, end);
         ASSERT_TRUE(std::holds_alternative<std::vector<Span>>(found))
             << level << ": nothing below x " << std::get<float>(found);

@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <functional>
+
+#include "app/AppComponents.h"
+#include "character/Character.h"
+#include "core/configs/IConfigsService.h"
+#include "core/configs/UpgradeConfig.h"
+#include "core/progress/RuntimeProgress.h"
+#include "core/registry/IGameRegistry.h"
+#include "core/save/PersistentProgressService.h"
+#include "core/states/GameStates.h"
+#include "core/states/IGameStateMachine.h"
+#include "core/states/IRunStarter.h"
+#include "engine/canvas/CanvasRect.h"
+#include "engine/input/Pointer.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "support/WorldTest.h"
+#include "ui/IUIMediator.h"
+#include "ui/windows/UIWindow.h"
+#include "world/checkpoints/Checkpoint.h"
+#include "world/checkpoints/CheckpointsRegistry.h"
+
+namespace CodeBase {
+namespace {
+
+/// The fourth level of the real game, the first race, started from the main menu's play button. The stand-in ads
+/// have no video, so the level-end windows pay through no thanks.
+class RaceTest : public testing::Test {
+protected:
+    static constexpr int RaceLevel = 4;
+    static constexpr int Prize = 150;
+
+    RaceTest()
+        : game(Engine::Application::Options{.AssetsFolder = Testing::GameAssets(),
+                                            .DataFolder = data.Path(),
+                                            .Display = Engine::DisplayMode::None,
+                                            .OpensLinks = false,
+                                            .SetUp = &InstallGame}),
+          services(game.GameWorld().AllScenes().ProjectServices()),
+          machine(services.Resolve<IGameStateMachine>()),
+          progress(services.Resolve<IPersistentProgressService>()),
+          run(services.Resolve<IRuntimeProgressService>().PlayerProgress()),
+          registry(services.Resolve<IGameRegistry>()),
+          ui(services.Resolve<IUIMediator>()) {
+        EXPECT_TRUE(StepUntil([this] { return machine.IsActiveExactly<PlayingState>(); }));
+        const Engine::Tracked switcher;
+        machine.OnEnter.Add(&switcher, [this](IExitableGameState&) {
+            progress.PlayerProgress().CurrentLevelNumber.SetValue(RaceLevel);
+        });
+        ui.CloseCurrentMenu(true);
+        machine.Enter<LoadLevelState>();
+        machine.OnEnter.RemoveAll(&switcher);
+        machine.OnEnter.Add(&owner, [this](IExitableGameState&) {
+            if (machine.IsActiveExactly<PlayingState>()) playingFrom = frame;
+        });
+        EXPECT_TRUE(StepUntil([this] { return ui.IsOpen(eUIWindows::MainMenu); }));
+        Step(30);
+    }
+
+    /// Presses the play button and lets the competition window run until the race is on.
+    void StartRace() {
+        Tap(eUIWindows::MainMenu, "Play");
+        ASSERT_TRUE(ui.IsOpen(eUIWindows::Competition));
+        pressedAt = frame;
+        ASSERT_TRUE(StepUntil([this] { return machine.IsActiveExactly<PlayingState>(); }));
+        Step(30);
+    }
+
+    /// Stands the runner across the finish line, as if its last stride had come down there.
+    void Finish(Character& runner) {
+        const Checkpoint& finish = *registry.CheckpointsRegistry()->Get(2);
+        const Vec3 lane{0, 0, runner.Self().Position().z};
+        runner.Teleport(finish.StiltPositionL() + lane, finish.StiltPositionR() + lane);
+    }
+
+    /// Ends the level through the window's no thanks, and returns what it paid.
+    int PayWithNoThanks(eUIWindows window) {
+        const int before = Gems();
+        EXPECT_TRUE(StepUntil([this, window] { return ui.GetWindow(window) && ui.GetWindow(window)->IsOpen(); }));
+        Step(60);
+        Tap(window, "NoThanks");
+        EXPECT_TRUE(StepUntil([this] { return machine.IsActiveExactly<ResetState>(); }));
+        return Gems() - before;
+    }
+
+    bool StepUntil(const std::function<bool()>& condition, int frames = 2400) {
+        for (int i = 0; i < frames; ++i) {
+            if (condition()) return true;
+            Step(1);
+        }
+        return condition();
+    }
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i, ++frame) game.Step();
+    }
+    Engine::Object& Find(eUIWindows window, std::string_view name) {
+        Engine::Object* found = nullptr;
+        const std::function<void(Engine::Object&)> visit = [&](Engine::Object& object) {
+            if (!found && object.Name() == name) found = &object;
+            for (Engine::Object* child : object.Children()) visit(*child);
+        };
+        visit(ui.GetWindow(window)->Self());
+        if (!found) throw Engine::Error("no {}", name);
+        return *found;
+    }
+    void Tap(eUIWindows window, std::string_view name) {
+        const Engine::Vec2 middle = Find(window, name).Get<Engine::CanvasRect>().ScreenRect().Center();
+        auto& pointers = game.GameWorld().Services().Resolve<Engine::Pointers>();
+        pointers.Feed({.Id = 0, .Phase = Engine::PointerPhase::Down, .Position = middle});
+        Step(1);
+        pointers.Feed({.Id = 0, .Phase = Engine::PointerPhase::Up, .Position = middle});
+        Step(1);
+    }
+    int Gems() { return progress.PlayerProgress().GetCurrencyData(eCurrency::Gems).Value(); }
+    float Income() {
+        const int income = progress.PlayerProgress().Upgrades.IncomeLevel.Value();
+        return services.Resolve<IConfigsService>().GetConfig<UpgradeConfig>(eUpgrades::Income)->GetValue(income);
+    }
+
+    Testing::LogCapture log;
+    Testing::TemporaryFolder data;
+    Engine::Application game;
+    Engine::Container& services;
+    IGameStateMachine& machine;
+    IPersistentProgressService& progress;
+    PlayerRuntimeProgress& run;
+    IGameRegistry& registry;
+    IUIMediator& ui;
+    const Engine::Tracked owner;
+    int frame = 0;
+    int pressedAt = 0;
+    int playingFrom = -1;
+};
+
+TEST_F(RaceTest, ThePlayButtonFindsTheOpponentFirstAndTheRaceStartsWithThePrizeAsTheRunsTakings) {
+    EXPECT_EQ(run.GemsCollectedPerRun.Value(), Prize);
+    EXPECT_FALSE(registry.Bot());
+    StartRace();
+    // The window's search takes 5.8 s of the game's 60 frames a second.
+    EXPECT_NEAR(playingFrom - pressedAt, 5.8 * 60, 3);
+    ASSERT_TRUE(registry.Bot());
+    EXPECT_TRUE(registry.Bot()->IsBot());
+    EXPECT_EQ(registry.Bot()->TargetL().Position(), registry.CheckpointsRegistry()->Get(6)->StiltPositionL());
+    EXPECT_EQ(run.GemsCollectedPerRun.Value(), Prize);
+
+    // It walks its own lane at the length of the player's stilts.
+    Step(300);
+    EXPECT_GT(registry.Bot()->GetFurthestTarget().Position().x, registry.CheckpointsRegistry()->Get(6)->Position() + 5);
+    EXPECT_FALSE(registry.Bot()->IsDead());
+    EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{});
+}
+
+TEST_F(RaceTest, ASecondPressOfPlayDuringTheSearchStartsNothingMore) {
+    Tap(eUIWindows::MainMenu, "Play");
+    ASSERT_TRUE(ui.IsOpen(eUIWindows::Competition));
+    const std::shared_ptr<BotRuntimeData> opponent = run.CurrentOpponentData.Value();
+    StartRun(machine);
+    Step(2);
+    EXPECT_TRUE(machine.IsActiveExactly<WaitingToPlayState>());
+    EXPECT_EQ(run.CurrentOpponentData.Value(), opponent);
+    ASSERT_TRUE(StepUntil([this] { return machine.IsActiveExactly<PlayingState>(); }));
+}
+
+TEST_F(RaceTest, AWonRacePaysThePrizeAndWhatWasPickedUpTimesTheIncome) {
+    StartRace();
+    Finish(*registry.MainCharacter());
+    ASSERT_TRUE(StepUntil([this] { return machine.IsActiveExactly<CompletedGameState>(); }));
+    const int takings = run.GemsCollectedPerRun.Value();
+    EXPECT_GE(takings, Prize);
+    // No staircase, so no stair's multiple.
+    EXPECT_EQ(PayWithNoThanks(eUIWindows::Completed), static_cast<int>(std::lround(Income() * takings)));
+    ASSERT_TRUE(StepUntil([this] { return machine.IsActiveExactly<WaitingToPlayState>(); }));
+    EXPECT_EQ(progress.PlayerProgress().CurrentLevelNumber.Value(), RaceLevel + 1);
+}
+
+TEST_F(RaceTest, ARaceTheOpponentWinsIsLostAndPaysATenthOfThePrize) {
+    StartRace();
+    Finish(*registry.Bot());
+    ASSERT_TRUE(StepUntil([this] { return machine.IsActiveExactly<FailedGameState>(); }));
+    // The player's later arrival changes nothing.
+    Finish(*registry.MainCharacter());
+    Step(10);
+    EXPECT_TRUE(machine.IsActiveExactly<FailedGameState>());
+    EXPECT_EQ(PayWithNoThanks(eUIWindows::Failed), static_cast<int>(std::lround(Prize * Income() * 0.1f)));
+    ASSERT_TRUE(StepUntil([this] { return machine.IsActiveExactly<WaitingToPlayState>(); }));
+    EXPECT_EQ(progress.PlayerProgress().CurrentLevelNumber.Value(), RaceLevel) << "the race is run again";
+    EXPECT_EQ(run.GemsCollectedPerRun.Value(), Prize);
+}
+
+}  // namespace
+}  // namespace CodeBase
