@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "character/CharacterFixture.h"
@@ -199,7 +201,8 @@ TEST_F(FactoriesTest, ARandomOpponentIsDrawnFromTheConfiguredLists) {
     EXPECT_EQ(model->CharacterSkinID, eShopItem::Karen);
     EXPECT_EQ(model->StiltsSkinID, eShopItem::DefaultStilts);
     EXPECT_TRUE(model->Flag);
-    configs->GetConfig<CharacterConfig>()->Bots.clear();
+    EXPECT_THAT(configs->GetConfig<NamesConfig>()->Nicknames, testing::Contains(model->Name));
+    configs->GetConfig<NamesConfig>()->Nicknames.clear();
     EXPECT_THROW(characters.CreateBotRandomModel(), std::out_of_range);
 }
 
