@@ -151,6 +151,24 @@ TEST_F(RaceTest, ThePlayButtonFindsTheOpponentFirstAndTheRaceStartsWithThePrizeA
     Step(300);
     EXPECT_GT(registry.Bot()->GetFurthestTarget().Position().x, registry.CheckpointsRegistry()->Get(6)->Position() + 5);
     EXPECT_FALSE(registry.Bot()->IsDead());
+
+    // The race bar puts each runner by its front foot from the start line to the finish.
+    const float start = registry.CheckpointsRegistry()->Get(1)->Position();
+    const float finish = registry.CheckpointsRegistry()->Get(2)->Position();
+    const auto marker = [this](std::string_view runner) -> Engine::Object& {
+        return *Find(eUIWindows::HUD, "Track").FindObject(runner);
+    };
+    const float expected = (registry.Bot()->GetFurthestTarget().Position().x - start) / (finish - start);
+    EXPECT_NEAR(marker("Opponent").Get<Engine::CanvasRect>().AnchorMin().x, expected, 0.02f);
+    EXPECT_GT(expected, 0.05f);
+
+    // A fall swaps the opponent's marker for its fallen icon, and leaves the player's alone.
+    registry.Bot()->DropDead(true);
+    Step(2);
+    EXPECT_FALSE(marker("Opponent").FindObject("Normal")->IsActive());
+    EXPECT_TRUE(marker("Opponent").FindObject("Dead")->IsActive());
+    EXPECT_TRUE(marker("Player").FindObject("Normal")->IsActive());
+    EXPECT_TRUE(machine.IsActiveExactly<PlayingState>()) << "the opponent's fall ends no run";
     EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
@@ -57,11 +59,10 @@ public:
                              CodeBase::IConfigsService&) override {
         co_return;
     }
-    /// As the real service, plays nothing for `None`.
+    /// As the real service, plays nothing for `None`. A volume other than full is written after the name.
     void PlaySound(CodeBase::eSounds id, float volume) override {
         if (id == CodeBase::eSounds::None) return;
-        Played.push_back("sound " + Engine::NameOf(id));
-        EXPECT_EQ(volume, 1);
+        Played.push_back("sound " + Engine::NameOf(id) + (volume == 1 ? "" : fmt::format(" at {}", volume)));
     }
     void Stop(CodeBase::eSounds, bool) override {}
     Engine::Task<> Prewarm(CodeBase::eSounds) override { co_return; }
