@@ -53,7 +53,8 @@ void OpponentGroupUpdater::Construct(IConfigsService& configsService, IRuntimePr
 void OpponentGroupUpdater::WhenStarted() {
     const std::shared_ptr<BotRuntimeData>& opponent =
         _runtimeProgressService->PlayerProgress().CurrentOpponentData.Value();
-    if (!opponent) throw Engine::Error("the competition window has no opponent to show");
+    // Off a race the in-level interface has no opponent, and its marker stays hidden.
+    if (!opponent) return;
     ParticipantFacade& row = Get<ParticipantFacade>();
     row.SetIcon(IconOf(*_configsService, opponent->CharacterSkinID));
     row.SetFlag(opponent->Flag);

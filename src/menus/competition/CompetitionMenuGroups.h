@@ -10,7 +10,7 @@ class IPersistentProgressService;
 class IRuntimeProgressService;
 class ParticipantFacade;
 
-/// The player's row: the chosen character's portrait and "YOU"; the flag stays as the window has it.
+/// The player's row, or marker: the chosen character's portrait and "YOU"; the flag stays as the window has it.
 class PlayerGroupUpdater final : public Component {
 public:
     static void Describe(Fields<PlayerGroupUpdater>&) {}
@@ -24,7 +24,7 @@ private:
     IPersistentProgressService* _persistentProgressService = nullptr;
 };
 
-/// The found opponent's row, from the run's current opponent.
+/// The found opponent's row, or its marker on the race bar, from the run's current opponent.
 class OpponentGroupUpdater final : public Component {
 public:
     static void Describe(Fields<OpponentGroupUpdater>&) {}
