@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "app/AppComponents.h"
+#include "app/GameFixture.h"
 #include "character/Character.h"
 #include "core/configs/IConfigsService.h"
 #include "core/configs/UpgradeConfig.h"
@@ -13,14 +13,8 @@
 #include "core/states/GameStates.h"
 #include "core/states/IGameStateMachine.h"
 #include "core/states/IRunStarter.h"
-#include "engine/canvas/CanvasRect.h"
-#include "engine/input/Pointer.h"
-#include "engine/platform/Application.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
-#include "support/WorldTest.h"
-#include "ui/IUIMediator.h"
-#include "ui/windows/UIWindow.h"
 #include "world/checkpoints/Checkpoint.h"
 #include "world/checkpoints/CheckpointsRegistry.h"
 
@@ -29,23 +23,12 @@ namespace {
 
 /// The fourth level of the real game, the first race, started from the main menu's play button. The stand-in ads
 /// have no video, so the level-end windows pay through no thanks.
-class RaceTest : public testing::Test {
+class RaceTest : public Testing::GameTest {
 protected:
     static constexpr int RaceLevel = 4;
     static constexpr int Prize = 150;
 
-    RaceTest()
-        : game(Engine::Application::Options{.AssetsFolder = Testing::GameAssets(),
-                                            .DataFolder = data.Path(),
-                                            .Display = Engine::DisplayMode::None,
-                                            .OpensLinks = false,
-                                            .SetUp = &InstallGame}),
-          services(game.GameWorld().AllScenes().ProjectServices()),
-          machine(services.Resolve<IGameStateMachine>()),
-          progress(services.Resolve<IPersistentProgressService>()),
-          run(services.Resolve<IRuntimeProgressService>().PlayerProgress()),
-          registry(services.Resolve<IGameRegistry>()),
-          ui(services.Resolve<IUIMediator>()) {
+    RaceTest() : registry(services.Resolve<IGameRegistry>()) {
         EXPECT_TRUE(StepUntil([this] { return machine.IsActiveExactly<PlayingState>(); }));
         const Engine::Tracked switcher;
         machine.OnEnter.Add(&switcher, [this](IExitableGameState&) {
@@ -55,7 +38,7 @@ protected:
         machine.Enter<LoadLevelState>();
         machine.OnEnter.RemoveAll(&switcher);
         machine.OnEnter.Add(&owner, [this](IExitableGameState&) {
-            if (machine.IsActiveExactly<PlayingState>()) playingFrom = frame;
+            if (machine.IsActiveExactly<PlayingState>()) playingFrom = Now();
         });
         EXPECT_TRUE(StepUntil([this] { return ui.IsOpen(eUIWindows::MainMenu); }));
         Step(30);
@@ -65,7 +48,7 @@ protected:
     void StartRace() {
         Tap(eUIWindows::MainMenu, "Play");
         ASSERT_TRUE(ui.IsOpen(eUIWindows::Competition));
-        pressedAt = frame;
+        pressedAt = Now();
         ASSERT_TRUE(StepUntil([this] { return machine.IsActiveExactly<PlayingState>(); }));
         Step(30);
     }
@@ -87,61 +70,25 @@ protected:
         return Gems() - before;
     }
 
-    bool StepUntil(const std::function<bool()>& condition, int frames = 2400) {
-        for (int i = 0; i < frames; ++i) {
-            if (condition()) return true;
-            Step(1);
-        }
-        return condition();
-    }
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i, ++frame) game.Step();
-    }
-    Engine::Object& Find(eUIWindows window, std::string_view name) {
-        Engine::Object* found = nullptr;
-        const std::function<void(Engine::Object&)> visit = [&](Engine::Object& object) {
-            if (!found && object.Name() == name) found = &object;
-            for (Engine::Object* child : object.Children()) visit(*child);
-        };
-        visit(ui.GetWindow(window)->Self());
-        if (!found) throw Engine::Error("no {}", name);
-        return *found;
-    }
-    void Tap(eUIWindows window, std::string_view name) {
-        const Engine::Vec2 middle = Find(window, name).Get<Engine::CanvasRect>().ScreenRect().Center();
-        auto& pointers = game.GameWorld().Services().Resolve<Engine::Pointers>();
-        pointers.Feed({.Id = 0, .Phase = Engine::PointerPhase::Down, .Position = middle});
-        Step(1);
-        pointers.Feed({.Id = 0, .Phase = Engine::PointerPhase::Up, .Position = middle});
-        Step(1);
-    }
+    float Now() { return game.GameWorld().FrameClock().UnscaledTime(); }
     int Gems() { return progress.PlayerProgress().GetCurrencyData(eCurrency::Gems).Value(); }
     float Income() {
         const int income = progress.PlayerProgress().Upgrades.IncomeLevel.Value();
         return services.Resolve<IConfigsService>().GetConfig<UpgradeConfig>(eUpgrades::Income)->GetValue(income);
     }
 
-    Testing::LogCapture log;
-    Testing::TemporaryFolder data;
-    Engine::Application game;
-    Engine::Container& services;
-    IGameStateMachine& machine;
-    IPersistentProgressService& progress;
-    PlayerRuntimeProgress& run;
     IGameRegistry& registry;
-    IUIMediator& ui;
     const Engine::Tracked owner;
-    int frame = 0;
-    int pressedAt = 0;
-    int playingFrom = -1;
+    float pressedAt = 0;
+    float playingFrom = -1;
 };
 
 TEST_F(RaceTest, ThePlayButtonFindsTheOpponentFirstAndTheRaceStartsWithThePrizeAsTheRunsTakings) {
     EXPECT_EQ(run.GemsCollectedPerRun.Value(), Prize);
     EXPECT_FALSE(registry.Bot());
     StartRace();
-    // The window's search takes 5.8 s of the game's 60 frames a second.
-    EXPECT_NEAR(playingFrom - pressedAt, 5.8 * 60, 3);
+    // The window's search takes 5.8 s.
+    EXPECT_NEAR(playingFrom - pressedAt, 5.8f, 0.05f);
     ASSERT_TRUE(registry.Bot());
     EXPECT_TRUE(registry.Bot()->IsBot());
     EXPECT_EQ(registry.Bot()->TargetL().Position(), registry.CheckpointsRegistry()->Get(6)->StiltPositionL());

@@ -184,8 +184,8 @@ TEST_F(LevelScenesTest, EveryLevelLoadsWithItsCheckpointsAndItsStairs) {
             EXPECT_EQ(checkpoint.NumberID(), static_cast<int>(i) + 1) << level;
             EXPECT_GT(checkpoint.Position(), previous) << level << ": checkpoint " << checkpoint.NumberID();
             previous = checkpoint.Position();
-            EXPECT_TRUE(StandsOnGround(previous)) << level << ": checkpoint " << checkpoint.NumberID()
-                                                  << " stands over the sea";
+            EXPECT_TRUE(StandsOnGround(previous))
+                << level << ": checkpoint " << checkpoint.NumberID() << " stands over the sea";
         }
         EXPECT_LT(previous, stairs->Position().x) << level;
     }
