@@ -130,6 +130,18 @@ TEST_F(RaceTest, ASecondPressOfPlayDuringTheSearchStartsNothingMore) {
     ASSERT_TRUE(StepUntil([this] { return machine.IsActiveExactly<PlayingState>(); }));
 }
 
+TEST_F(RaceTest, TheLevelsWindowsPlayButtonFindsTheOpponentToo) {
+    Tap(eUIWindows::MainMenu, "Level");
+    ASSERT_TRUE(StepUntil([this] {
+        return ui.GetWindow(eUIWindows::LevelsProgression) && ui.GetWindow(eUIWindows::LevelsProgression)->IsOpen();
+    }));
+    Tap(eUIWindows::LevelsProgression, "Play");
+    EXPECT_TRUE(ui.IsOpen(eUIWindows::Competition));
+    EXPECT_TRUE(machine.IsActiveExactly<WaitingToPlayState>());
+    ASSERT_TRUE(StepUntil([this] { return machine.IsActiveExactly<PlayingState>(); }));
+    EXPECT_TRUE(registry.Bot());
+}
+
 TEST_F(RaceTest, AWonRacePaysThePrizeAndWhatWasPickedUpTimesTheIncome) {
     StartRace();
     Finish(*registry.MainCharacter());
