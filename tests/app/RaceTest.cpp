@@ -30,6 +30,8 @@ protected:
 
     RaceTest() : registry(services.Resolve<IGameRegistry>()) {
         EXPECT_TRUE(StepUntil([this] { return machine.IsActiveExactly<PlayingState>(); }));
+        // A player who has rated the game is not asked again after a won level.
+        progress.Analytics().RateUsSubmited = true;
         const Engine::Tracked switcher;
         machine.OnEnter.Add(&switcher, [this](IExitableGameState&) {
             progress.PlayerProgress().CurrentLevelNumber.SetValue(RaceLevel);
