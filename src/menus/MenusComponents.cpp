@@ -37,6 +37,10 @@
 #include "menus/nextskin/NextSkinProgressStageActivator.h"
 #include "menus/nextskin/NextSkinProgressUpdater.h"
 #include "menus/nextskin/SkinUnlockedMenu.h"
+#include "menus/pluslength/PlusLengthButtonActivator.h"
+#include "menus/pluslength/PlusLengthButtonTutorialWindowActivator.h"
+#include "menus/pluslength/PlusLengthWindow.h"
+#include "menus/pluslength/PlusLengthWindowActivator.h"
 #include "menus/progress/CheckpointBarUpdater.h"
 #include "menus/progress/CheckpointMarkerActivator.h"
 #include "menus/progress/GameProgressBar.h"
@@ -47,6 +51,10 @@
 #include "menus/rateus/SubmitButtonClickResponse.h"
 #include "menus/settings/ConsentButtonFacade.h"
 #include "menus/settings/SettingsButtons.h"
+#include "menus/upgrades/LengthUpgradeTutorialWindowActivator.h"
+#include "menus/upgrades/UIUpgradeButtonClickResponse.h"
+#include "menus/upgrades/UIUpgradeButtonRVUpdater.h"
+#include "menus/upgrades/UIUpgradeButtonUpdater.h"
 
 namespace CodeBase {
 
@@ -75,6 +83,11 @@ void RegisterMenusComponents(Engine::ComponentTypes& types) {
     types.Add<MarkerLevelVisualSwitcher, MarkerLevelUpdater, MarkerBiomeCurrentUpdater, MarkerBiomeNextUpdater>();
     types.Add<SettingsButtonClickResponse, SoundButtonHandler, VibroButtonHandler, SoundButtonUpdater>();
     types.Add<StarsUpdater, SubmitButtonClickResponse, StagesSwitcher>();
+    types.Add<UIUpgradeButtonUpdater, UIUpgradeButtonRVUpdater, UIUpgradeButtonClickResponse,
+              LengthUpgradeTutorialWindowActivator>();
+    types
+        .Add<PlusLengthWindowActivator, PlusLengthWindowUpdater, PlusLengthButtonClickResponse, PlusLengthButtonUpdater,
+             PlusLengthText, PlusLengthButtonActivator, PlusLengthButtonTutorialWindowActivator>();
     types.AddAs<LevelsProgression::Generator>("LevelsProgression.Generator");
     types.AddAs<LevelsProgression::Updater>("LevelsProgression.Updater");
     types.AddAs<LevelsProgression::LevelElement>("LevelsProgression.LevelElement");
