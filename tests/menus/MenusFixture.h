@@ -71,7 +71,10 @@ public:
         Played.push_back({id, at});
         return None();
     }
-    PlayOperation PlayAtUIViewport(CodeBase::eEffects, Engine::Vec2, Engine::Vec3) override { return None(); }
+    PlayOperation PlayAtUIViewport(CodeBase::eEffects id, Engine::Vec2 at, Engine::Vec3) override {
+        Played.push_back({id, {at, 0}});
+        return None();
+    }
     PlayOperation PlayAtUI(CodeBase::eEffects, Engine::Vec2, Engine::Vec3) override { return None(); }
     Engine::Task<> Warmup(CodeBase::eEffects) override { return {}; }
 
@@ -156,6 +159,7 @@ protected:
         services.BindInstance<CodeBase::IGameRegistry>(registry);
         services.BindInstance<CodeBase::IUIMediator>(mediator);
         services.BindInstance<CodeBase::IEffectsPlayer>(effects);
+        services.BindInstance<CodeBase::IAdsService>(ads);
     }
 
     /// A window template of assets/windows on the screen, laid out.
@@ -173,6 +177,7 @@ protected:
     CodeBase::GameRegistry registry;
     OpenedWindows mediator;
     RecordedEffects effects;
+    FakeAds ads;
 };
 
 /// The same with the game's configuration records, ahead of which a test may put its own.

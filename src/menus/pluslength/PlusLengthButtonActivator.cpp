@@ -72,6 +72,8 @@ void PlusLengthButtonActivator::UpdateVisibility() {
         return;
     }
     Self().SetActive(true);
+    // The button's look missed whatever changed while it was hidden.
+    UpdateVideoState();
     Tweens().Kill();
     Self().SetLocalScale(Vec3(0));
     TweenExtensions::DOPopupAnimation(Self(), PopupDuration, PopupScale, 0).SetId(*this);

@@ -35,7 +35,6 @@ class LevelEndTest : public MenusTest {
 protected:
     LevelEndTest() {
         Engine::Container& services = world.AllScenes().ProjectServices();
-        services.BindInstance<CodeBase::IAdsService>(ads);
         services.BindInstance<CodeBase::IConfigsService>(configs);
         configs.Add<CodeBase::AdsConfig>();
         progress.PlayerProgress().CurrentLevelNumber.SetValue(1);
@@ -46,7 +45,6 @@ protected:
         return object.Get<Engine::CanvasRect>().ScreenRect().Center();
     }
 
-    FakeAds ads;
     HeldConfigs configs;
 };
 
