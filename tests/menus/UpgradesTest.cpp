@@ -55,24 +55,24 @@ TEST_F(UpgradesTest, EachKindCostsItsPriceOnceAndRisesALevel) {
     for (const Case& each : {Case{"LengthUpgrade", eUpgrades::Length, eEffects::UpgradeButtonLengthClick},
                              Case{"SpeedUpgrade", eUpgrades::Speed, eEffects::UpgradeButtonSpeedClick},
                              Case{"IncomeUpgrade", eUpgrades::Income, eEffects::UpgradeButtonIncomeClick}}) {
-        Player().Gold.SetValue(250);
+        Player().Gold.SetValue(70);
         Player().Upgrades.SetLevel(each.Kind, 1);
         effects.Played.clear();
         Menu();
         Step();
         EXPECT_EQ(Text(each.Card, "Face/Level"), "LVL 1") << each.Card;
-        EXPECT_EQ(Text(each.Card, "Face/Price/Amount"), "200") << each.Card;
+        EXPECT_EQ(Text(each.Card, "Face/Price/Amount"), "60") << each.Card;
         ASSERT_TRUE(CanPress(each.Card)) << each.Card;
 
         Press(each.Card);
         EXPECT_EQ(Player().Upgrades.GetLevel(each.Kind)->Value(), 2) << each.Card;
-        EXPECT_EQ(Player().Gold.Value(), 50) << each.Card;
+        EXPECT_EQ(Player().Gold.Value(), 10) << each.Card;
         EXPECT_EQ(Text(each.Card, "Face/Level"), "LVL 2") << each.Card;
         ASSERT_EQ(effects.Played.size(), 1u) << each.Card;
         EXPECT_EQ(effects.Played[0].Id, each.Effect) << each.Card;
         EXPECT_FALSE(CanPress(each.Card)) << each.Card << " greys once the gems fall short";
         Press(each.Card);
-        EXPECT_EQ(Player().Gold.Value(), 50) << each.Card;
+        EXPECT_EQ(Player().Gold.Value(), 10) << each.Card;
     }
 }
 

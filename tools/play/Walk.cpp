@@ -4,12 +4,16 @@
 
 #include "Commands.h"
 #include "Driver.h"
+#include "Taps.h"
 #include "character/Character.h"
 #include "character/raycasts/IPhysicsRaycastProvider.h"
 #include "character/stepping/StiltsTargetsMover.h"
 #include "core/configs/GameConfigs.h"
 #include "core/configs/IConfigsService.h"
+#include "core/configs/MetaConfigs.h"
+#include "core/progress/RuntimeProgress.h"
 #include "core/registry/IGameRegistry.h"
+#include "core/save/PersistentProgressService.h"
 #include "core/states/GameStates.h"
 #include "core/states/IGameStateMachine.h"
 #include "engine/base/Error.h"
@@ -26,6 +30,8 @@ namespace Play {
 namespace {
 
 constexpr double DefaultLimit = 120;
+/// Seconds that a lesson's button is given to become pressable.
+constexpr double LessonWait = 2;
 /// Units along x between two probes of the ground ahead.
 constexpr float ProbeSpacing = 0.05f;
 /// The shortest step worth taking, in units ahead of the support foot.
@@ -185,6 +191,34 @@ private:
     float _lastFootX = 0;
 };
 
+/// Taps what a menu's lesson points at before the run, as a player must: the length upgrade while its lesson holds
+/// the level back, and the free longer stilts on the level that gives them. True when it tapped.
+bool FollowLesson(Driver& driver) {
+    Engine::World& world = driver.Game().GameWorld();
+    Engine::Container& services = world.AllScenes().ProjectServices();
+    if (!services.Resolve<CodeBase::IGameStateMachine>().IsActiveExactly<CodeBase::WaitingToPlayState>()) return false;
+    const CodeBase::PlayerRuntimeProgress& runtime =
+        services.Resolve<CodeBase::IRuntimeProgressService>().PlayerProgress();
+    const int level =
+        services.Resolve<CodeBase::IPersistentProgressService>().PlayerProgress().CurrentLevelNumber.Value();
+    const auto plusLength = services.Resolve<CodeBase::IConfigsService>().GetConfig<CodeBase::RVPlusLengthConfig>();
+    std::string target;
+    if (runtime.IsLengthUpgradeTutorialActive.Value()) {
+        target = "LengthUpgrade";
+    } else if (plusLength && level == plusLength->FirstTimeLevel() && !runtime.IsRVPlusLengthActive.Value()) {
+        target = "PlusLength";
+    } else {
+        return false;
+    }
+    // The menu may still be opening, which lets nothing be pressed yet.
+    std::string covering;
+    const Engine::CanvasRect* rect = nullptr;
+    driver.WaitUntil([&] { return (rect = FindTappable(world, target, covering)) != nullptr; }, LessonWait);
+    if (!rect) return false;
+    TapMiddle(driver, *rect);
+    return true;
+}
+
 /// Plays the current level by pressing and releasing until the run ends, completed or failed; a sprint runs until
 /// the player falls.
 void Walk(Driver& driver, const Arguments& arguments) {
@@ -192,6 +226,8 @@ void Walk(Driver& driver, const Arguments& arguments) {
     const double limit = arguments.Count() == 1 ? arguments.Number(0, 0, 24 * 60 * 60) : DefaultLimit;
     Walker walker(driver);
     if (!walker.IsRunning()) throw Engine::Error("no level is being played (state is {})", walker.StateName());
+    // Both lessons may stand in the way, one after the other.
+    if (FollowLesson(driver)) FollowLesson(driver);
     // The walker acts before each frame, in the test of whether the run is over.
     const bool ended = driver.WaitUntil(
         [&walker] {
