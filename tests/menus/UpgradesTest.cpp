@@ -64,7 +64,9 @@ TEST_F(UpgradesTest, EachKindCostsItsPriceOnceAndRisesALevel) {
         EXPECT_EQ(Text(each.Card, "Face/Price/Amount"), "60") << each.Card;
         ASSERT_TRUE(CanPress(each.Card)) << each.Card;
 
+        const int saves = progress.PlayerSaves;
         Press(each.Card);
+        EXPECT_EQ(progress.PlayerSaves, saves + 1) << each.Card;
         EXPECT_EQ(Player().Upgrades.GetLevel(each.Kind)->Value(), 2) << each.Card;
         EXPECT_EQ(Player().Gold.Value(), 10) << each.Card;
         EXPECT_EQ(Text(each.Card, "Face/Level"), "LVL 2") << each.Card;
@@ -173,6 +175,7 @@ TEST_F(LengthLessonTest, HoldsTheOtherUpgradesUntilTheLengthIsBoughtAndThenNever
     EXPECT_EQ(Player().Upgrades.LengthLevel.Value(), 2);
     EXPECT_FALSE(IsHeld());
     EXPECT_TRUE(progress.Analytics().IsTutorialCompleted.Value());
+    EXPECT_EQ(progress.AnalyticsSaves, 1);
     EXPECT_TRUE(CanPress("SpeedUpgrade"));
     Step(30);
     EXPECT_FALSE(Lesson().IsActive());
