@@ -56,6 +56,9 @@ void GameReport::Construct(IGameStateMachine& gameStateMachine, IPersistentProgr
     report->Add(*this, "frontFootX", player([](const Character& character) -> Engine::ReportValue {
         return double{character.GetFurthestTarget().Position().x};
     }));
+    report->Add(*this, "frontFootY", player([](const Character& character) -> Engine::ReportValue {
+        return double{character.GetFurthestTarget().Position().y};
+    }));
     const auto parts = [](Stilt* (StiltsInfo::*stilt)() const) {
         return [stilt](const Character& character) -> Engine::ReportValue {
             const Stilt* found = (character.StiltsInfo().*stilt)();

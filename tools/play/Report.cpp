@@ -13,9 +13,9 @@ namespace Play {
 namespace {
 
 /// The fields in the order printed; the game answers for all but `objects`.
-constexpr std::string_view Fields[] = {"state",     "level",      "windows", "gems",        "diamonds",
-                                       "gold",      "stars",      "runGems", "runDiamonds", "frontFootX",
-                                       "partsLeft", "partsRight", "dead",    "checkpoint",  "bestSprint"};
+constexpr std::string_view Fields[] = {"state",      "level",   "windows",     "gems",       "diamonds",   "gold",
+                                       "stars",      "runGems", "runDiamonds", "frontFootX", "frontFootY", "partsLeft",
+                                       "partsRight", "dead",    "checkpoint",  "bestSprint"};
 
 void Write(Engine::JsonWriter& writer, const Engine::ReportValue& value) {
     std::visit(

@@ -5,7 +5,10 @@
 #include "Commands.h"
 #include "Driver.h"
 #include "Taps.h"
+#include "WalkGround.h"
 #include "character/Character.h"
+#include "character/movement/IStiltsTargetsCoreMovement.h"
+#include "character/movement/StiltsSmartMover.h"
 #include "character/raycasts/IPhysicsRaycastProvider.h"
 #include "character/stepping/StiltsTargetsMover.h"
 #include "core/configs/GameConfigs.h"
@@ -41,8 +44,8 @@ constexpr float ShortestStride = 0.5f;
 constexpr float EdgeMargin = 0.8f;
 /// A swing whose destination lies over good ground is held until it arrives; it lands within this of it.
 constexpr float ArrivalSlack = 0.1f;
-/// The landing cast starts this far above the foot.
-constexpr float CastLift = 1.0f;
+/// Seconds a landing takes to come down from the swing to the ground, about.
+constexpr float DescentSeconds = 0.3f;
 
 /// Where one swing should come down: held to its destination, or released once the foot reaches `LandAt`.
 struct Landing {
@@ -51,8 +54,30 @@ struct Landing {
     float LandAt = 0;
 };
 
-/// Steps the registered player across the level with the pointer alone, choosing each landing from the ground that
-/// the casts find ahead.
+/// The furthest run of probes that pass a test, ahead of the support foot and, past the swing's destination, only
+/// the run under the destination as it goes on.
+struct Stretch {
+    std::optional<float> From;
+    float To = 0;
+    bool IsOn = false;
+    bool IsClosed = false;
+
+    void Probe(float x, bool passes, bool isPastDestination) {
+        if (IsClosed) return;
+        if (isPastDestination && !(passes && IsOn)) {
+            IsClosed = true;
+            return;
+        }
+        if (passes && !IsOn) From = x;
+        if (passes) To = x;
+        IsOn = passes;
+    }
+};
+
+/// Steps the registered player across the level with the pointer alone. During each swing it looks again, every
+/// frame, at the ground between the support foot and the swing's destination as it will be when the foot gets
+/// there, and lands well inside the furthest good ground; a pool of lava or acid is stood in only when nothing else
+/// is in reach. On moving ground it waits on its feet until a stride can reach somewhere.
 class Walker {
 public:
     explicit Walker(Driver& driver)
@@ -60,13 +85,8 @@ public:
           _services(_world.AllScenes().ProjectServices()),
           _machine(_services.Resolve<CodeBase::IGameStateMachine>()),
           _registry(_services.Resolve<CodeBase::IGameRegistry>()),
-          _raycasts(_services.Resolve<CodeBase::IPhysicsRaycastProvider>()),
-          _pointers(_world.Services().Resolve<Engine::Pointers>()) {
-        const auto general = _services.Resolve<CodeBase::IConfigsService>().GetConfig<CodeBase::GeneralConfig>();
-        if (!general) throw Engine::Error("the game has no general config");
-        _hitMask = general->GroundLayer | general->GroundMovingLayer | general->GroundFailLayer;
-        _goodMask = general->GroundLayer | general->GroundMovingLayer;
-    }
+          _pointers(_world.Services().Resolve<Engine::Pointers>()),
+          _ground(_world, _services.Resolve<CodeBase::IPhysicsRaycastProvider>(), General(_services)) {}
 
     bool IsRunning() const {
         return _machine.IsActiveExactly<CodeBase::WaitingToPlayState>() ||
@@ -87,6 +107,7 @@ public:
 
     /// Presses or releases, as the swing under way asks, before the next frame.
     void Act() {
+        _ground.Follow(_world.FrameClock().Delta());
         const Engine::Ref<CodeBase::Character> player = _registry.MainCharacter();
         if (!player || player->IsDead()) {
             Release();
@@ -99,21 +120,11 @@ public:
                 _landing.reset();
                 if (_pointers.IsPressed()) {
                     Release();
-                } else {
+                } else if (!ShouldWait(*player)) {
                     Press();
                 }
                 break;
-            case CodeBase::eTargetsMovementState::Moving: {
-                // A press held through a landing starts the next swing at once, with the other foot.
-                if (!_landing || _landing->Side != mover.CurrentMovingTarget()) _landing = Plan(mover);
-                const float footX = mover.CurrentMovingTargetPosition().x;
-                const float nextX = footX + std::max(0.0f, footX - _lastFootX);
-                _lastFootX = footX;
-                // Time stands still mid-swing when a lesson asks for the release: give it, as a player would.
-                const bool isAskedToRelease = _world.FrameClock().TimeScale() == 0;
-                if (isAskedToRelease || (!_landing->Hold && nextX >= _landing->LandAt)) Release();
-                break;
-            }
+            case CodeBase::eTargetsMovementState::Moving: Swing(*player); break;
             case CodeBase::eTargetsMovementState::FinalizingMovement: break;
         }
     }
@@ -125,38 +136,86 @@ public:
     }
 
 private:
+    static const CodeBase::GeneralConfig& General(Engine::Container& services) {
+        const auto general = services.Resolve<CodeBase::IConfigsService>().GetConfig<CodeBase::GeneralConfig>();
+        if (!general) throw Engine::Error("the game has no general config");
+        return *general;
+    }
+
     void Press() {
         const Engine::Screen& screen = _world.Services().Resolve<Engine::Screen>();
         const Engine::Vec2 middle{static_cast<float>(screen.Width) / 2, static_cast<float>(screen.Height) / 2};
         _pointers.Feed({.Id = 0, .Phase = Engine::PointerPhase::Down, .Position = middle});
     }
 
-    /// Probes the ground along the swing, from just ahead of the support foot to the swing's destination, and aims
-    /// well inside the furthest stretch of good ground. On the staircase every swing is held.
-    Landing Plan(const CodeBase::StiltsTargetsMover& mover) {
-        const CodeBase::Vec3 foot = mover.CurrentMovingTargetPosition();
-        _lastFootX = foot.x;
-        const CodeBase::Vec3 destination = mover.GetNextMovePointConsideringSticking();
-        Landing landing{.Side = mover.CurrentMovingTarget(), .Hold = true, .LandAt = destination.x};
+    void Swing(const CodeBase::Character& player) {
+        const CodeBase::StiltsTargetsMover& mover = player.TargetsMover();
+        const float footX = mover.CurrentMovingTargetPosition().x;
+        // A press held through a landing starts the next swing at once, with the other foot.
+        if (!_landing || _landing->Side != mover.CurrentMovingTarget()) _lastFootX = footX;
+        const float nextX = footX + std::max(0.0f, footX - _lastFootX);
+        _lastFootX = footX;
+        if (const std::optional<Landing> landing =
+                Plan(player, mover.CurrentMovingTargetPosition(), mover.SupportTargetPosition().x,
+                     mover.GetNextMovePointConsideringSticking())) {
+            _landing = landing;
+            _landing->Side = mover.CurrentMovingTarget();
+        } else if (!_landing || _landing->Side != mover.CurrentMovingTarget()) {
+            // Nothing to stand on within reach: swing in full and hope.
+            _landing = Landing{.Side = mover.CurrentMovingTarget(), .Hold = true};
+        }
+        // Time stands still mid-swing when a lesson asks for the release: give it, as a player would.
+        const bool isAskedToRelease = _world.FrameClock().TimeScale() == 0;
+        if (isAskedToRelease || (!_landing->Hold && nextX >= _landing->LandAt && CanComeDownAt(player, footX, nextX))) {
+            Release();
+        }
+    }
+
+    /// On fixed ground the aim stays ahead of the foot until the frame of the release. One that moving ground has
+    /// left behind the foot is let go only over something to stand on; else the swing goes on toward its end.
+    bool CanComeDownAt(const CodeBase::Character& player, float footX, float nextX) const {
+        if (footX < _landing->LandAt) return true;
+        const CodeBase::Vec3 foot = player.TargetsMover().CurrentMovingTargetPosition();
+        return _ground.Below({nextX, foot.y, foot.z}, DescentSeconds) != Footing::None;
+    }
+
+    /// Before a press on moving ground: true while the next stride would find nothing to stand on, so that the
+    /// walker waits on its feet for a platform to come within reach. It never waits in a pool.
+    bool ShouldWait(const CodeBase::Character& player) const {
+        if (!_ground.HasMovingGround() || _machine.IsActiveExactly<CodeBase::EndSequenceGameState>()) return false;
+        const CodeBase::IStiltsTargetsCoreMovement& feet = player.CoreMovement();
+        const CodeBase::Vec3 left = feet.TargetLPosition();
+        const CodeBase::Vec3 right = feet.TargetRPosition();
+        if (_ground.IsInHazard(left.x) || _ground.IsInHazard(right.x)) return false;
+        // The rear foot swings, to a stride ahead of the front one.
+        const CodeBase::Vec3 support = right.x >= left.x ? right : left;
+        const CodeBase::Vec3 swinging = right.x >= left.x ? left : right;
+        return !Plan(player, swinging, support.x, player.TargetsMover().GetNextMovePoint(support));
+    }
+
+    /// Probes the ground along a swing from `foot` to `destination`, from just ahead of the support foot, as it will
+    /// be when the foot passes over it, and aims well inside the furthest stretch of good ground, or failing that of
+    /// ground in a pool. Null when there is neither. On the staircase every swing is held.
+    std::optional<Landing> Plan(const CodeBase::Character& player, CodeBase::Vec3 foot, float supportX,
+                                CodeBase::Vec3 destination) const {
+        const float to = destination.x;
+        Landing landing{.Hold = true, .LandAt = to};
         if (_machine.IsActiveExactly<CodeBase::EndSequenceGameState>()) return landing;
 
-        const float from = mover.SupportTargetPosition().x + ShortestStride;
-        const float to = destination.x;
-        // The furthest stretch of good ground within reach, as [goodFrom, goodTo]; the probes go on past the
-        // destination to tell an edge there from ground that carries on.
-        std::optional<float> goodFrom;
-        float goodTo = 0;
-        bool onGood = false;
-        for (float x = from; x <= to + EdgeMargin; x += ProbeSpacing) {
-            const bool good = IsGoodBelow(PathPoint(foot, destination, x));
-            // Past the destination only the stretch under it may go on.
-            if (x > to && !(good && onGood)) break;
-            if (good && !onGood) goodFrom = x;
-            if (good) goodTo = x;
-            onGood = good;
+        const float speed = std::max(player.SmartMover().GetCurrentSpeed(), 0.1f);
+        Stretch good;
+        Stretch standing;
+        for (float x = supportX + ShortestStride; x <= to + EdgeMargin; x += ProbeSpacing) {
+            const CodeBase::Vec3 point = PathPoint(foot, destination, x);
+            const float seconds = glm::distance(foot, point) / speed + DescentSeconds;
+            const Footing footing = _ground.Below(point, seconds);
+            good.Probe(x, footing == Footing::Good, x > to);
+            standing.Probe(x, footing != Footing::None, x > to);
+            if (good.IsClosed && standing.IsClosed) break;
         }
-        if (!goodFrom) return landing;  // Nothing to stand on within reach: swing in full and hope.
-        const float aim = std::min(to, goodTo - std::min(EdgeMargin, (goodTo - *goodFrom) / 2));
+        const Stretch& chosen = good.From ? good : standing;
+        if (!chosen.From) return std::nullopt;
+        const float aim = std::min(to, chosen.To - std::min(EdgeMargin, (chosen.To - *chosen.From) / 2));
         // Good ground under the destination and well past it: let the swing arrive by itself.
         if (aim >= to - ArrivalSlack) return landing;
         landing.Hold = false;
@@ -172,21 +231,12 @@ private:
         return {x, foot.y + (destination.y - foot.y) * t, foot.z};
     }
 
-    /// Casts down as the landing does, from above the foot.
-    bool IsGoodBelow(CodeBase::Vec3 foot) {
-        const CodeBase::RaycastResult hit =
-            _raycasts.RaycastDown(foot + CodeBase::Vec3(0, CastLift, 0), _hitMask, _goodMask);
-        return hit.Result == CodeBase::eRaycastResult::HitSuccess;
-    }
-
     Engine::World& _world;
     Engine::Container& _services;
     CodeBase::IGameStateMachine& _machine;
     CodeBase::IGameRegistry& _registry;
-    CodeBase::IPhysicsRaycastProvider& _raycasts;
     Engine::Pointers& _pointers;
-    Engine::LayerMask _hitMask;
-    Engine::LayerMask _goodMask;
+    WalkGround _ground;
     std::optional<Landing> _landing;
     float _lastFootX = 0;
 };
