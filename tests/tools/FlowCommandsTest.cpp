@@ -62,6 +62,15 @@ TEST_F(FlowCommands, ALevelCommandLoadsThatLevelAndWaitsUntilItCanBePlayed) {
     EXPECT_THAT(output.str(), testing::StartsWith(R"({"state":"WaitingToPlayState","level":3,)"));
 }
 
+TEST_F(FlowCommands, ALevelCommandPlaysACourseSceneAsTheLevelAndNamesOneThatIsMissing) {
+    EXPECT_EQ(Run("until state PlayingState\nlevel scenes/LavaCourse\n"), 0) << errors.str();
+    EXPECT_NE(game->GameWorld().AllScenes().FindWithTag("Lava"), nullptr);
+
+    errors.str("");
+    EXPECT_EQ(Run("level scenes/NoSuchCourse\n"), 1);
+    EXPECT_THAT(errors.str(), testing::HasSubstr("scenes/NoSuchCourse"));
+}
+
 TEST_F(FlowCommands, AdvanceTakesWhatIsFreeAtALevelsEndUntilTheNextLevelCanBePlayed) {
     auto& machine = game->GameWorld().AllScenes().ProjectServices().Resolve<CodeBase::IGameStateMachine>();
     // Failed on the first level, the claim is free; the level is played again.
