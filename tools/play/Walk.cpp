@@ -46,6 +46,8 @@ constexpr float EdgeMargin = 0.8f;
 constexpr float ArrivalSlack = 0.1f;
 /// Seconds a landing takes to come down from the swing to the ground, about.
 constexpr float DescentSeconds = 0.3f;
+/// Units a second: feet moving apart slower than this are standing still together.
+constexpr float SteadySpeed = 0.05f;
 
 /// Where one swing should come down: held to its destination, or released once the foot reaches `LandAt`.
 struct Landing {
@@ -107,12 +109,14 @@ public:
 
     /// Presses or releases, as the swing under way asks, before the next frame.
     void Act() {
-        _ground.Follow(_world.FrameClock().Delta());
+        const float frameSeconds = _world.FrameClock().Delta();
+        _ground.Follow(frameSeconds);
         const Engine::Ref<CodeBase::Character> player = _registry.MainCharacter();
         if (!player || player->IsDead()) {
             Release();
             return;
         }
+        FollowFeet(*player, frameSeconds);
         CodeBase::StiltsTargetsMover& mover = player->TargetsMover();
         switch (mover.CurrentState()) {
             case CodeBase::eTargetsMovementState::Idle:
@@ -155,9 +159,10 @@ private:
         if (!_landing || _landing->Side != mover.CurrentMovingTarget()) _lastFootX = footX;
         const float nextX = footX + std::max(0.0f, footX - _lastFootX);
         _lastFootX = footX;
+        const CodeBase::eSide support = CodeBase::eSideExtensions::Invert(mover.CurrentMovingTarget());
         if (const std::optional<Landing> landing =
                 Plan(player, mover.CurrentMovingTargetPosition(), mover.SupportTargetPosition().x,
-                     mover.GetNextMovePointConsideringSticking())) {
+                     mover.GetNextMovePointConsideringSticking(), FootVelocity(support))) {
             _landing = landing;
             _landing->Side = mover.CurrentMovingTarget();
         } else if (!_landing || _landing->Side != mover.CurrentMovingTarget()) {
@@ -180,29 +185,63 @@ private:
     }
 
     /// Before a press on moving ground: true while the next stride would find nothing to stand on, so that the
-    /// walker waits on its feet for a platform to come within reach. It never waits in a pool.
+    /// walker waits on its feet for a platform to come within reach. It never waits in a pool, nor with its feet on
+    /// ground that moves apart.
     bool ShouldWait(const CodeBase::Character& player) const {
         if (!_ground.HasMovingGround() || _machine.IsActiveExactly<CodeBase::EndSequenceGameState>()) return false;
         const CodeBase::IStiltsTargetsCoreMovement& feet = player.CoreMovement();
         const CodeBase::Vec3 left = feet.TargetLPosition();
         const CodeBase::Vec3 right = feet.TargetRPosition();
         if (_ground.IsInHazard(left.x) || _ground.IsInHazard(right.x)) return false;
+        const CodeBase::Vec3 spreading = FootVelocity(CodeBase::eSide::Left) - FootVelocity(CodeBase::eSide::Right);
+        if (glm::dot(spreading, spreading) > SteadySpeed * SteadySpeed) return false;
         // The rear foot swings, to a stride ahead of the front one.
-        const CodeBase::Vec3 support = right.x >= left.x ? right : left;
-        const CodeBase::Vec3 swinging = right.x >= left.x ? left : right;
-        return !Plan(player, swinging, support.x, player.TargetsMover().GetNextMovePoint(support));
+        const bool isRightAhead = right.x >= left.x;
+        const CodeBase::Vec3 support = isRightAhead ? right : left;
+        const CodeBase::Vec3 swinging = isRightAhead ? left : right;
+        return !Plan(player, swinging, support.x, player.TargetsMover().GetNextMovePoint(support),
+                     FootVelocity(isRightAhead ? CodeBase::eSide::Right : CodeBase::eSide::Left));
+    }
+
+    /// Measures how fast each standing foot went since the last frame, as a foot that rides a platform moves with
+    /// it. A foot that swung or landed in the last frame has no such speed yet.
+    void FollowFeet(const CodeBase::Character& player, float frameSeconds) {
+        const CodeBase::IStiltsTargetsCoreMovement& feet = player.CoreMovement();
+        const CodeBase::StiltsTargetsMover& mover = player.TargetsMover();
+        const CodeBase::Vec3 now[] = {feet.TargetLPosition(), feet.TargetRPosition()};
+        const CodeBase::eSide sides[] = {CodeBase::eSide::Left, CodeBase::eSide::Right};
+        for (int i = 0; i < 2; ++i) {
+            const bool isStanding = mover.CurrentState() == CodeBase::eTargetsMovementState::Idle ||
+                                    mover.CurrentMovingTarget() != sides[i];
+            if (frameSeconds > 0) {
+                _feetVelocity[i] =
+                    isStanding && _wasStanding[i] ? (now[i] - _feet[i]) / frameSeconds : CodeBase::Vec3(0);
+            }
+            _feet[i] = now[i];
+            _wasStanding[i] = isStanding;
+        }
+    }
+
+    CodeBase::Vec3 FootVelocity(CodeBase::eSide side) const {
+        return _feetVelocity[side == CodeBase::eSide::Left ? 0 : 1];
     }
 
     /// Probes the ground along a swing from `foot` to `destination`, from just ahead of the support foot, as it will
     /// be when the foot passes over it, and aims well inside the furthest stretch of good ground, or failing that of
-    /// ground in a pool. Null when there is neither. On the staircase every swing is held.
+    /// ground in a pool. A support foot that rides a platform at `drift` takes the destination along with it. Null
+    /// when there is nothing to stand on. On the staircase every swing is held.
     std::optional<Landing> Plan(const CodeBase::Character& player, CodeBase::Vec3 foot, float supportX,
-                                CodeBase::Vec3 destination) const {
+                                CodeBase::Vec3 destination, CodeBase::Vec3 drift) const {
+        if (_machine.IsActiveExactly<CodeBase::EndSequenceGameState>()) {
+            return Landing{.Hold = true, .LandAt = destination.x};
+        }
+        const float speed = std::max(player.SmartMover().GetCurrentSpeed(), 0.1f);
+        // Where the support foot and the destination will be as the swing arrives.
+        const CodeBase::Vec3 driftOnArrival = drift * (glm::distance(foot, destination) / speed);
+        destination += driftOnArrival;
+        supportX += driftOnArrival.x;
         const float to = destination.x;
         Landing landing{.Hold = true, .LandAt = to};
-        if (_machine.IsActiveExactly<CodeBase::EndSequenceGameState>()) return landing;
-
-        const float speed = std::max(player.SmartMover().GetCurrentSpeed(), 0.1f);
         Stretch good;
         Stretch standing;
         for (float x = supportX + ShortestStride; x <= to + EdgeMargin; x += ProbeSpacing) {
@@ -239,6 +278,9 @@ private:
     WalkGround _ground;
     std::optional<Landing> _landing;
     float _lastFootX = 0;
+    CodeBase::Vec3 _feet[2] = {CodeBase::Vec3(0), CodeBase::Vec3(0)};  ///< Left, right.
+    CodeBase::Vec3 _feetVelocity[2] = {CodeBase::Vec3(0), CodeBase::Vec3(0)};
+    bool _wasStanding[2] = {false, false};
 };
 
 /// Taps what a menu's lesson points at before the run, as a player must: the length upgrade while its lesson holds
