@@ -47,6 +47,11 @@ void Level(Driver& driver, const Arguments& arguments) {
     const bool isScene = !number && arguments.Text(0).find('/') != std::string::npos;
     const int level = isScene ? 0 : static_cast<int>(arguments.Number(0, 1, 10000));
     Engine::Container& services = driver.Game().GameWorld().AllScenes().ProjectServices();
+    // The game's own scene comes in after the publisher's start scene has shown its intro.
+    if (!driver.WaitUntil([&services] { return services.TryResolve<CodeBase::IGameStateMachine>() != nullptr; },
+                          LoadLimit)) {
+        throw Engine::Error("the game had not started after {} s", LoadLimit);
+    }
     auto& machine = services.Resolve<CodeBase::IGameStateMachine>();
     auto& progress = services.Resolve<CodeBase::IPersistentProgressService>();
     // A level switched to while the boot or a load is still under way would be torn down half built.
