@@ -97,8 +97,12 @@ Engine::Task<> BotAIMover::WaitForRelease() {
     }
 }
 
+Vec3 BotAIMover::GetCurrentTargetRaycastPosition() const {
+    return _targetsMover->CurrentMovingTargetPosition() + Vec3(0, _raycastYOffset, 0);
+}
+
 BotAIMover::Probe BotAIMover::DoRaycasts(eSide sides) {
-    const Vec3 from = _targetsMover->CurrentMovingTargetPosition() + Vec3(0, _raycastYOffset, 0);
+    const Vec3 from = GetCurrentTargetRaycastPosition();
     Probe probe;
     probe.Main = _physicsRaycastProvider->RaycastDown(from, _hitMask, _correctMask);
     if (_nearMissRaycastProviderConfig) {

@@ -52,6 +52,8 @@ private:
     Engine::Task<> WaitForRelease();
     /// Casts from above the swinging foot and looks for a near miss on `sides`.
     Probe DoRaycasts(eSide sides);
+    /// Where the probes start: above the swinging foot.
+    Vec3 GetCurrentTargetRaycastPosition() const;
     bool IsMoving() const;
 
     std::shared_ptr<NearMissRaycastProviderConfig> _nearMissRaycastProviderConfig;

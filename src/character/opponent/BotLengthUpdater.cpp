@@ -37,13 +37,14 @@ void BotLengthUpdater::WhenDisabled() {
     if (_stiltsReplacer) _stiltsReplacer->OnReplaced.Remove(this, &BotLengthUpdater::StiltsReplaced);
 }
 
-void BotLengthUpdater::UpdateLength() {
+void BotLengthUpdater::UpdateLength() { _stiltsAddRemove->SetPartsToCount(CalculatePartsCount(), false); }
+
+int BotLengthUpdater::CalculatePartsCount() const {
     const int level = _persistentProgressService->PlayerProgress().Upgrades.LengthLevel.Value();
     const auto config = _configsService->GetConfig<UpgradeConfig>(eUpgrades::Length);
     const float value = config ? config->GetValue(level) : 0;
     // Truncated toward zero; a count far beyond any stilt saturates rather than wraps.
-    const int count = std::isfinite(value) ? static_cast<int>(std::clamp(value, -1e6f, 1e6f)) : 0;
-    _stiltsAddRemove->SetPartsToCount(count, false);
+    return std::isfinite(value) ? static_cast<int>(std::clamp(value, -1e6f, 1e6f)) : 0;
 }
 
 }  // namespace CodeBase

@@ -18,6 +18,8 @@ public:
     void Construct(IPersistentProgressService& persistentProgressService, IConfigsService& configsService);
 
     void UpdateLength();
+    /// The parts that the player's length level gives, without the rewarded or sprint bonus.
+    int CalculatePartsCount() const;
 
 private:
     void WhenCreated() override;
