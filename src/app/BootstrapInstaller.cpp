@@ -1,7 +1,6 @@
 #include "app/BootstrapInstaller.h"
 
 #include "app/ServiceLocator.h"
-#include "app/StandInServices.h"
 #include "app/services/LevelAdapters.h"
 #include "app/services/LoadingCurtain.h"
 #include "app/services/RoutineRunner.h"
@@ -15,6 +14,7 @@
 #include "core/configs/ConfigsService.h"
 #include "core/input/InputService.h"
 #include "core/input/PointerWorldPosition.h"
+#include "core/progress/RuntimeProgress.h"
 #include "core/registry/IGameRegistry.h"
 #include "core/save/PersistentProgressService.h"
 #include "core/save/SaveLoadService.h"
@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "menus/missions/MissionsService.h"
+#include "sdk/adapters/HalvoSDKAdsAdapter.h"
 #include "sdk/adapters/RateUsOpener.h"
 #include "sdk/analytics/HalvoAnalytics.h"
 #include "ui/UIInstaller.h"
@@ -63,7 +64,7 @@ void BootstrapInstaller::BindServices(Engine::Container& container) {
     container.Bind<VibrationsService, IVibrationsService>();
     container.Bind<MissionsService, IMissionsService>();
     container.Bind<RuntimeProgressService, IRuntimeProgressService>();
-    container.Bind<StandIns::AdsService, IAdsService>();
+    container.Bind<Halvoro::HalvoSDKAdsAdapter, IAdsService>();
     container.Bind<Halvoro::RateUsOpener, IRateUsOpener>();
     BindUISystem(container);
 }

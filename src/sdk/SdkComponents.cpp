@@ -2,7 +2,10 @@
 
 #include "engine/scene/ComponentTypes.h"
 #include "sdk/adapters/HandleFirstLaunchAnalyticsEvent.h"
+#include "sdk/adapters/NoADSBannerPadding.h"
 #include "sdk/adapters/NotificationStarter.h"
+#include "sdk/ads/AdvertisementManager.h"
+#include "sdk/ads/ApplovinManager.h"
 #include "sdk/analytics/FirebaseConfigFetcher.h"
 #include "sdk/analytics/FirebaseManager.h"
 #include "sdk/analytics/PlaytimeCalculator.h"
@@ -16,6 +19,7 @@
 #include "sdk/cmp/views/PrivacySettingsView.h"
 #include "sdk/cmp/views/TextExpander.h"
 #include "sdk/cmp/views/ToogleController.h"
+#include "sdk/services/houseads/HouseAdCard.h"
 #include "sdk/startup/IntroAnimationController.h"
 #include "sdk/startup/SDKStarter.h"
 
@@ -37,6 +41,14 @@ void RegisterSdkComponents(Engine::ComponentTypes& types) {
     types.Add<PartnersInfoController>();
     types.Add<LearnMorePageController>();
     types.Add<LinkHandlerForRichText>();
+    types.Add<AdvertisementManager>();
+    types.Add<ApplovinManager>();
+    types.Add<InternalBidding>();
+    types.Add<HouseAdCard>();
+    types.Add<HouseAdCloseButton>();
+    types.Add<HouseBannerStrip>();
+    types.Add<NoADSBannerPaddingActivator>();
+    types.Add<NoADSBannerPaddingSizeUpdater>();
 }
 
 }  // namespace Halvoro

@@ -1,3 +1,4 @@
+#include "Ads.h"
 #include "Commands.h"
 #include "Driver.h"
 #include "Taps.h"
@@ -50,6 +51,11 @@ void Advance(Driver& driver, const Arguments& arguments) {
     const double frame = 1.0 / driver.Game().Settings().FramesPerSecond;
     bool hasReset = false;
     for (double waited = 0; waited < Limit;) {
+        if (CloseAnyAd(driver.Game().GameWorld())) {
+            driver.Wait(frame);
+            waited += frame;
+            continue;
+        }
         hasReset = hasReset || machine.IsActiveExactly<CodeBase::ResetState>();
         if (hasReset && CanBePlayed(machine)) return;
         if (!hasReset && TapNext(driver)) {
@@ -63,7 +69,8 @@ void Advance(Driver& driver, const Arguments& arguments) {
 }
 
 const Registration registration{
-    {"advance", "advance (takes the free claim or no thanks until the next level can be played)", &Advance}};
+    {"advance", "advance (takes the free claim or no thanks, closing any ad, until the next level can be played)",
+     &Advance}};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "Ads.h"
 #include "Commands.h"
 #include "Driver.h"
 #include "core/configs/IConfigsService.h"
@@ -59,7 +60,9 @@ void Level(Driver& driver, const Arguments& arguments) {
         return machine.IsActiveExactly<CodeBase::BootstrapGameState>() ||
                machine.IsActiveExactly<CodeBase::LoadLevelState>();
     };
-    if (!driver.WaitUntil([&] { return progress.HasRecords() && !isLoading(); }, LoadLimit)) {
+    Engine::World& world = driver.Game().GameWorld();
+    // An ad on screen holds the game still: it is closed wherever the wait finds one.
+    if (!driver.WaitUntil([&] { return !CloseAnyAd(world) && progress.HasRecords() && !isLoading(); }, LoadLimit)) {
         throw Engine::Error("the game was still loading after {} s (state is {})", LoadLimit,
                             machine.ActiveStateName());
     }
@@ -77,7 +80,7 @@ void Level(Driver& driver, const Arguments& arguments) {
     services.Resolve<CodeBase::IUIMediator>().CloseCurrentMenu(true);
     machine.Enter<CodeBase::LoadLevelState>();
     machine.OnEnter.RemoveAll(&owner);
-    if (!driver.WaitUntil([&machine] { return CanBePlayed(machine); }, LoadLimit)) {
+    if (!driver.WaitUntil([&] { return !CloseAnyAd(world) && CanBePlayed(machine); }, LoadLimit)) {
         throw Engine::Error("{} did not load within {} s (state is {})",
                             isScene ? arguments.Text(0) : fmt::format("level {}", level), LoadLimit,
                             machine.ActiveStateName());

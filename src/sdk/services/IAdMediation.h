@@ -52,6 +52,10 @@ public:
     virtual void ShowBanner(const std::string& adUnitId) = 0;
     virtual void HideBanner(const std::string& adUnitId) = 0;
     virtual bool IsTablet() const = 0;
+    /// The banner's height in density-independent points for a screen this many points wide.
+    virtual float AdaptiveBannerHeight(float widthPoints) const { return widthPoints >= 728 ? 90.0f : 50.0f; }
+    /// Screen pixels to a density-independent point.
+    virtual float ScreenDensity() const { return 1; }
 
     Engine::Event<> OnSdkInitialized;
     FormatEvents Interstitial;

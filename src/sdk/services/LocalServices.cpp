@@ -3,6 +3,8 @@
 #include "engine/storage/Store.h"
 #include "sdk/HalvoSDKSettings.h"
 #include "sdk/services/OutsideServices.h"
+#include "sdk/services/houseads/HouseAds.h"
+#include "sdk/services/houseads/NoBid.h"
 #include "sdk/services/local/EventLog.h"
 #include "sdk/services/local/LocalEventServices.h"
 #include "sdk/services/local/LocalRemoteConfig.h"
@@ -28,6 +30,8 @@ void InstallLocalServices(Engine::World& world) {
                                                                      settings->remoteConfigAddress);
     }
     if (!services->Messaging) services->Messaging = std::make_unique<LocalMessaging>();
+    if (!services->Mediation) services->Mediation = std::make_unique<HouseAds>(world);
+    if (!services->PreBid) services->PreBid = std::make_unique<NoBid>(world);
 }
 
 }  // namespace Halvoro

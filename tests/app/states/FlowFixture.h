@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/StandInServices.h"
 #include "character/ICharacterFactory.h"
 #include "character/IGameFactory.h"
+#include "core/ads/IAdsService.h"
 #include "core/analytics/IAnalyticsService.h"
 #include "core/assets/AssetsProvider.h"
 #include "core/configs/ConfigsService.h"
