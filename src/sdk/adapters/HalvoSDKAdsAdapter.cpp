@@ -76,8 +76,7 @@ void HalvoSDKAdsAdapter::ShowInterstitial(Callback onStart, Callback onFinished,
         std::move(onFinished), std::move(onFailed));
 }
 
-Engine::Task<bool> HalvoSDKAdsAdapter::ShowInterstitialAsync(Callback onStart, Callback onFinished,
-                                                             Callback onFailed) {
+Engine::Task<bool> HalvoSDKAdsAdapter::ShowInterstitialAsync(Callback onStart, Callback onFinished, Callback onFailed) {
     Engine::Completion<bool> done;
     ShowInterstitial(
         std::move(onStart),

@@ -54,9 +54,9 @@ void NoADSBannerPaddingSizeUpdater::UpdateSize() {
     const Engine::Canvas* root = _canvas.Get();
     while (root && !root->IsRoot()) root = &root->Self().Parent()->GetInParent<Engine::Canvas>();
     const float scale = root ? root->ScaleFactor() : 1;
-    _rectTransform->SetSizeDelta({_rectTransform->SizeDelta().x,
-                                  CodeBase::AdsExtensions::GetBannerHeightForRectTransformWithSafeArea(
-                                      pixels, screen.SafeInsetMin.y, scale)});
+    _rectTransform->SetSizeDelta(
+        {_rectTransform->SizeDelta().x,
+         CodeBase::AdsExtensions::GetBannerHeightForRectTransformWithSafeArea(pixels, screen.SafeInsetMin.y, scale)});
 }
 
 }  // namespace Halvoro

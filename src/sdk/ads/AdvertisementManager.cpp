@@ -17,8 +17,8 @@ namespace Halvoro {
 
 namespace {
 
-constexpr double NoBest = -10;           ///< Anything that pays this much or less is never chosen.
-constexpr float InstanceStartGap = 5;   ///< Seconds between the instances' starts.
+constexpr double NoBest = -10;         ///< Anything that pays this much or less is never chosen.
+constexpr float InstanceStartGap = 5;  ///< Seconds between the instances' starts.
 
 /// The index of the loaded ad that pays the most, the earlier on a tie; -1 when none is loaded.
 int ChooseBest(const std::vector<const std::optional<AdInfo>*>& candidates) {
@@ -98,9 +98,7 @@ Engine::Task<> AdvertisementManager::InitializeInstances() {
     }
 }
 
-void AdvertisementManager::OnRemoteConfigValuesReceived() {
-    SetInterstitialTimer(RemoteConfigValues.int_grace_time);
-}
+void AdvertisementManager::OnRemoteConfigValuesReceived() { SetInterstitialTimer(RemoteConfigValues.int_grace_time); }
 
 void AdvertisementManager::EveryFrame() {
     if (!isInterstitialTimer) return;
@@ -170,8 +168,8 @@ void AdvertisementManager::ShowRewardedAd(Callback onStart, Callback onFinish, C
         }
         if (choice.AdUnitIdentifier == instance->RewardedAdUnitId()) {
             segmenationAdType = "RewardedVideo";
-            instance->ShowRewardedAd(std::move(onStart), std::move(onFinish), std::move(onFailed),
-                                     std::move(onSuccess), videoName);
+            instance->ShowRewardedAd(std::move(onStart), std::move(onFinish), std::move(onFailed), std::move(onSuccess),
+                                     videoName);
             return;
         }
     }
@@ -195,6 +193,18 @@ void AdvertisementManager::HideBanner() {
 bool AdvertisementManager::IsInterstitialdAdReady() { return IsDefaultUnitReady(eAdFormat::Interstitial); }
 
 bool AdvertisementManager::IsRewardedAdReady() { return IsDefaultUnitReady(eAdFormat::Rewarded); }
+
+void AdvertisementManager::ResetStatics() {
+    adsLevelInfoModel = {};
+    interstitialAdInfos = {};
+    RVAdInfos = {};
+    segmenationAdType.clear();
+    isInterstitialTimer = true;
+    advertisementManager = {};
+    _interstitialTimer = 0;
+    _isCanShowInterstital = false;
+    _isBannerActive = false;
+}
 
 std::string AdvertisementManager::GenerateUserID() {
     std::string id;

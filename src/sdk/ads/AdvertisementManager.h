@@ -40,6 +40,8 @@ public:
     static bool IsRewardedAdReady();
     /// 64 decimal digits from the world's generator.
     static std::string GenerateUserID();
+    /// Everything shared back as at start-up, for a new game.
+    static void ResetStatics();
 
     static void PauseInterstitialTimer() { isInterstitialTimer = false; }
     static void ResumeInterstitialTimer() { isInterstitialTimer = true; }
@@ -89,17 +91,7 @@ private:
     static inline bool _isBannerActive = false;
 };
 
-inline const Engine::StaticReset advertisementManagerReset{[] {
-    AdvertisementManager::adsLevelInfoModel = {};
-    AdvertisementManager::interstitialAdInfos = {};
-    AdvertisementManager::RVAdInfos = {};
-    AdvertisementManager::segmenationAdType.clear();
-    AdvertisementManager::isInterstitialTimer = true;
-    AdvertisementManager::advertisementManager = {};
-    AdvertisementManager::SetInterstitialTimer(0);
-    AdvertisementManager::SetIsCanShowInterstital(false);
-    AdvertisementManager::SetIsBannerActive(false);
-}};
+inline const Engine::StaticReset advertisementManagerReset{&AdvertisementManager::ResetStatics};
 
 /// A place for bidding between the instances inside the game; it does nothing yet.
 class InternalBidding final : public Engine::Component {};

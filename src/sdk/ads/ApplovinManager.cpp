@@ -1,9 +1,9 @@
 #include "sdk/ads/ApplovinManager.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
@@ -117,8 +117,7 @@ void ApplovinManager::OnSdkInitialized() {
 
 void ApplovinManager::WhenDestroyed() {
     if (!_isSubscribed || !_services || !_services->Mediation) return;
-    for (IAdMediation::FormatEvents* events :
-         {&Mediation().Interstitial, &Mediation().Rewarded, &Mediation().Banner}) {
+    for (IAdMediation::FormatEvents* events : {&Mediation().Interstitial, &Mediation().Rewarded, &Mediation().Banner}) {
         events->OnLoaded.RemoveAll(this);
         events->OnLoadFailed.RemoveAll(this);
         events->OnDisplayFailed.RemoveAll(this);

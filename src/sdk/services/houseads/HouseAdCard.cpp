@@ -1,7 +1,7 @@
 #include "sdk/services/houseads/HouseAdCard.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "engine/assets/Fields.h"
 #include "engine/canvas/Canvas.h"
@@ -17,7 +17,7 @@ namespace Halvoro {
 void HouseCardContent::Describe(Engine::Fields<HouseCardContent>& fields) {
     fields("Kicker", &HouseCardContent::Kicker)("Headline", &HouseCardContent::Headline)(
         "Body", &HouseCardContent::Body)("Picture", &HouseCardContent::Picture)("Backdrop",
-                                                                               &HouseCardContent::Backdrop);
+                                                                                &HouseCardContent::Backdrop);
 }
 
 void HouseAdCard::Describe(Engine::Fields<HouseAdCard>& fields) {
@@ -35,7 +35,7 @@ void HouseAdCard::SetUp(Kind kind, int turn, std::function<void(bool)> onClosed)
     _onClosed = std::move(onClosed);
 }
 
-void HouseAdCard::WhenStarted() {
+void HouseAdCard::WhenCreated() {
     if (!_contents.empty()) {
         const HouseCardContent& content = _contents[static_cast<std::size_t>(_turn) % _contents.size()];
         _kicker->SetText(content.Kicker);

@@ -53,7 +53,7 @@ public:
     int ContentCount() const { return static_cast<int>(_contents.size()); }
 
 private:
-    void WhenStarted() override;
+    void WhenCreated() override;
     void EveryFrame() override;
     void Refresh();
 

@@ -116,11 +116,11 @@ void HouseAds::Show(eAdFormat format, const std::string& adUnitId, const std::st
     }
     _ready.erase({format, adUnitId});
     const auto kind = format == eAdFormat::Rewarded ? HouseAdCard::Kind::Rewarded : HouseAdCard::Kind::Interstitial;
-    Engine::Object& card = Engine::Instantiate(CardTemplate, {.SetUp = [&](Engine::Object& object) {
-        object.Get<HouseAdCard>().SetUp(kind, _shownCards, [this, format, info](bool isRewardEarned) {
-            Closed(format, info, isRewardEarned);
-        });
-    }});
+    Engine::Object& card = Engine::Instantiate(
+        CardTemplate, {.SetUp = [&](Engine::Object& object) {
+            object.Get<HouseAdCard>().SetUp(
+                kind, _shownCards, [this, format, info](bool isRewardEarned) { Closed(format, info, isRewardEarned); });
+        }});
     ++_shownCards;
     card.KeepAcrossLoads();
     _card = &card;
@@ -175,8 +175,8 @@ void HouseAds::ShowBanner(const std::string& adUnitId) {
     strip.SetActive(true);
     const Engine::Screen& screen = _world.Services().Resolve<Engine::Screen>();
     for (HouseBannerStrip* sizer : strip.FindAllInChildren<HouseBannerStrip>(Engine::Inactive::Include)) {
-        sizer->HeightPixels = AdaptiveBannerHeight(static_cast<float>(screen.Width) / ScreenDensity()) *
-                              ScreenDensity();
+        sizer->HeightPixels =
+            AdaptiveBannerHeight(static_cast<float>(screen.Width) / ScreenDensity()) * ScreenDensity();
         sizer->Background = {banner.Color[0], banner.Color[1], banner.Color[2], banner.Color[3]};
     }
     if (!banner.IsPaid) {
