@@ -1,6 +1,7 @@
 #include "sdk/services/houseads/HouseAdCard.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/Fields.h"
@@ -8,6 +9,7 @@
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -78,10 +80,18 @@ void HouseAdCard::Close() {
 
 void HouseAdCloseButton::OnPointerClick(const Engine::CanvasPointer&) { GetInParent<HouseAdCard>().Close(); }
 
+void HouseBannerStrip::Describe(Engine::Fields<HouseBannerStrip>& fields) { fields("_card", &HouseBannerStrip::_card); }
+
 void HouseBannerStrip::EveryFrame() {
+    // A canvas as large as the safe area in pixels draws one unit to a pixel.
+    const Engine::Screen& screen = Engine::World::Current().Services().Resolve<Engine::Screen>();
+    const Engine::Vec2 safe = screen.SafeArea().Size();
+    auto& canvas = GetInParent<Engine::Canvas>();
+    if (canvas.ReferenceSize != safe) canvas.ReferenceSize = safe;
     auto& rect = Get<Engine::CanvasRect>();
-    const float height = HeightPixels / GetInParent<Engine::Canvas>().ScaleFactor();
-    if (rect.SizeDelta().y != height) rect.SetSizeDelta({rect.SizeDelta().x, height});
+    if (rect.SizeDelta().y != HeightPixels) rect.SetSizeDelta({rect.SizeDelta().x, HeightPixels});
+    const float width = std::min(safe.x - 12 * Density, MostWidthPoints * Density);
+    if (_card && _card->SizeDelta().x != width) _card->SetSizeDelta({width, _card->SizeDelta().y});
     if (auto* image = Find<Engine::Image>()) image->SetTint(Background);
 }
 

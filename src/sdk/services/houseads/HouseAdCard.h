@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class CanvasRect;
 class Image;
 class Label;
 class Object;
@@ -83,15 +84,23 @@ private:
     void OnPointerClick(const Engine::CanvasPointer&) override;
 };
 
-/// Keeps the banner strip as tall as the banner, in its canvas's units.
+/// Lays the banner out in screen pixels, as a network's banner is: a strip as tall as the banner along the bottom,
+/// and on it a card as wide as the screen, up to a leaderboard's width.
 class HouseBannerStrip final : public Engine::Component {
 public:
+    static constexpr float MostWidthPoints = 728;
+
+    static void Describe(Engine::Fields<HouseBannerStrip>& fields);
+
     /// Screen pixels; set by the mediation.
     float HeightPixels = 50;
+    float Density = 1;  ///< Pixels to a point.
     Engine::Color Background = Engine::Color::Black();
 
 private:
     void EveryFrame() override;
+
+    Engine::Ref<Engine::CanvasRect> _card;
 };
 
 }  // namespace Halvoro

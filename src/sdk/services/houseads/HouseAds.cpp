@@ -177,6 +177,7 @@ void HouseAds::ShowBanner(const std::string& adUnitId) {
     for (HouseBannerStrip* sizer : strip.FindAllInChildren<HouseBannerStrip>(Engine::Inactive::Include)) {
         sizer->HeightPixels =
             AdaptiveBannerHeight(static_cast<float>(screen.Width) / ScreenDensity()) * ScreenDensity();
+        sizer->Density = ScreenDensity();
         sizer->Background = {banner.Color[0], banner.Color[1], banner.Color[2], banner.Color[3]};
     }
     if (!banner.IsPaid) {
@@ -204,6 +205,8 @@ bool HouseAds::IsTablet() const {
     const Engine::Screen& screen = _world.Services().Resolve<Engine::Screen>();
     return std::min(screen.Width, screen.Height) / ScreenDensity() >= 600;
 }
+
+float HouseAds::AdaptiveBannerHeight(float) const { return IsTablet() ? 90.0f : 50.0f; }
 
 float HouseAds::ScreenDensity() const {
     const Engine::Screen* screen = _world.Services().TryResolve<Engine::Screen>();

@@ -54,6 +54,8 @@ public:
     void ShowBanner(const std::string& adUnitId) override;
     void HideBanner(const std::string& adUnitId) override;
     bool IsTablet() const override;
+    /// 50 points on a phone, 90 on a tablet, whichever way it is held.
+    float AdaptiveBannerHeight(float widthPoints) const override;
     float ScreenDensity() const override;
 
     /// What the mediation was last told of the player's consent.
