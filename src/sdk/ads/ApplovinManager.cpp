@@ -63,8 +63,13 @@ void ApplovinManager::Initialize() {
         DestroyComponent();
         return;
     }
+    if (!_services->Mediation) {
+        Engine::Log::Warning("Segmentation: there is no ad mediation, so instance {} shows no ads", instanceIndex);
+        DestroyComponent();
+        return;
+    }
     maxSdkKey = settings->maxSDKKey;
-    if (settings->Amazon) {
+    if (settings->Amazon && _services->PreBid) {
         amazonAppId = settings->amazonAndroidAppId;
         amazonInterstitialSlotID = settings->AmazonAndroidInterstitialSlotID;
         amazonRewardedVideoSlotID = settings->AmazonAndroidRewardedVideoSlotID;
@@ -137,7 +142,7 @@ void ApplovinManager::InitializeInterstitialAds() {
     events.OnDisplayFailed.Add(this, &ApplovinManager::OnInterstitialDisplayFailed);
     events.OnHidden.Add(this, &ApplovinManager::OnInterstitialHidden);
     events.OnRevenuePaid.Add(this, &ApplovinManager::OnRevenuePaid);
-    if (!settings->Amazon || !IsInterstitialsFirstLoad) {
+    if (!settings->Amazon || !_services->PreBid || !IsInterstitialsFirstLoad) {
         LoadInterstitial();
         return;
     }
@@ -168,7 +173,7 @@ void ApplovinManager::InitializeRewardedAds() {
     events.OnHidden.Add(this, &ApplovinManager::OnRewardedHidden);
     events.OnRevenuePaid.Add(this, &ApplovinManager::OnRevenuePaid);
     Mediation().OnRewardReceived.Add(this, &ApplovinManager::OnRewardReceived);
-    if (!settings->Amazon || !IsRewardedFirstLoad) {
+    if (!settings->Amazon || !_services->PreBid || !IsRewardedFirstLoad) {
         LoadRewardedAd();
         return;
     }
@@ -195,7 +200,7 @@ void ApplovinManager::InitializeBannerAds() {
     events.OnClicked.Add(this, &ApplovinManager::OnBannerClicked);
     events.OnRevenuePaid.Add(this, &ApplovinManager::OnBannerRevenuePaid);
     if (bannerAdUnitId.empty()) return;
-    if (!settings->Amazon) {
+    if (!settings->Amazon || !_services->PreBid) {
         CreateBanner({});
         return;
     }

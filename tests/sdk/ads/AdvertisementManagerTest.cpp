@@ -164,6 +164,18 @@ TEST_F(AdsTest, SwitchedOffOnlyTheFacadeGoesAndEveryRequestFails) {
     EXPECT_EQ(heard.Calls, (Strings{"failed", "failed"}));
 }
 
+TEST_F(AdsTest, WithPreBidOnTheFirstLoadsGoThroughItsNoBidAndStillFill) {
+    AddAsset("HalvoSDK/Settings.sdk.json", R"({
+        "Applovin": true, "Amazon": true, "amazonAndroidAppId": "app",
+        "monetizationSegmentation": [ { "applovinInterstitialAndroidAdUnit": "i", "applovinRewardedVideoAndroidAdUnit": "r",
+                                        "applovinBannerAndroidAdUnit": "b" } ] })");
+    StartAds();
+    Step(2);
+    EXPECT_TRUE(AdvertisementManager::RVAdInfos[0]);
+    EXPECT_TRUE(AdvertisementManager::interstitialAdInfos[0]);
+    EXPECT_TRUE(AdvertisementManager::IsRewardedAdReady());
+}
+
 TEST_F(AdsTest, TheMediationHearsTheRecordsConsentOnceThePlayerWasAsked) {
     struct Case {
         const char* Name;
