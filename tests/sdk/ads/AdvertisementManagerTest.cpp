@@ -153,7 +153,8 @@ TEST_F(AdsTest, SwitchedOffOnlyTheFacadeGoesAndEveryRequestFails) {
     AddAsset("HalvoSDK/Settings.sdk.json", R"({ "Applovin": false })");
     auto& services = world.AddSystem<Halvoro::OutsideServices>();
     services.Mediation = std::make_unique<Halvoro::HouseAds>(world);
-    Engine::Object& root = Engine::Instantiate("sdk/HalvoSDK");
+    // A root of its own, as the SDK's root holds the facade beside the other managers.
+    Engine::Object& root = Spawn(R"({ "name": "Root", "children": [ { "template": "sdk/Ads" } ] })");
     Step(3);
     EXPECT_FALSE(root.IsPendingDestruction());
     EXPECT_EQ(root.FindObject("Ads"), nullptr);
