@@ -30,6 +30,13 @@ bool IsSeen(const Engine::CanvasRect& rect) {
     return false;
 }
 
+/// A name, or the end of a path such as "Applovin/Switch" where several objects share the last name.
+bool IsNamed(const Engine::Object& object, const std::string& name) {
+    if (name.find('/') == std::string::npos) return object.Name() == name;
+    const std::string path = object.Path();
+    return path == name || path.ends_with("/" + name);
+}
+
 void Tap(Driver& driver, const Arguments& arguments) {
     arguments.ExpectCount(1, 1);
     const std::string& name = arguments.Text(0);
@@ -50,7 +57,7 @@ Engine::CanvasRect* FindTappable(Engine::World& world, const std::string& name, 
     const Engine::Screen& screen = world.Services().Resolve<Engine::Screen>();
     const Engine::Rect whole{{0, 0}, screen.Size()};
     for (Engine::CanvasRect* rect : world.AllScenes().FindAll<Engine::CanvasRect>()) {
-        if (rect->Self().Name() != name || !rect->IsActiveAndEnabled()) continue;
+        if (!IsNamed(rect->Self(), name) || !rect->IsActiveAndEnabled()) continue;
         if (Engine::Canvas* canvas = rect->OwningCanvas()) canvas->UpdateLayout();
         const Engine::Vec2 middle = rect->ScreenRect().Center();
         if (!Engine::CanvasGraphic::Contains(whole, middle) || !IsSeen(*rect)) continue;

@@ -7,7 +7,9 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Report.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "sdk/HalvoSDKSettings.h"
 #include "sdk/analytics/PlaytimeCalculator.h"
 #include "sdk/analytics/RemoteConfigValues.h"
@@ -88,6 +90,10 @@ void ApplovinManager::Initialize() {
     CMP::eventHandler.Add(this, &ApplovinManager::OnConsentEvent);
 
     if (instanceIndex == 0) {
+        // What the mediation was last told of consent, for scripted play to compare with the consent record.
+        if (auto* report = Engine::World::Current().Services().TryResolve<Engine::Report>()) {
+            report->Add(*this, "adConsent", [this]() -> Engine::ReportValue { return _toldConsent; });
+        }
         Mediation().OnSdkInitialized.Add(this, &ApplovinManager::OnSdkInitialized);
         Mediation().SetUserId(AdvertisementManager::GenerateUserID());
         Mediation().SetSdkKey(maxSdkKey);
@@ -106,6 +112,7 @@ void ApplovinManager::ApplyConsent(const TCData& record) {
     const bool hasConsent =
         !record.IsAlreadyAsked || CMP::GetConsentStatus(record.vendors.consents, ConsentIDs::Applovin);
     Mediation().SetHasUserConsent(hasConsent);
+    _toldConsent = hasConsent;
 }
 
 void ApplovinManager::OnConsentEvent(int, const TCData& record, bool) {

@@ -62,6 +62,7 @@ private:
     void InitializeBannerAds();
     void CreateBanner(const std::string& placement);
     void ApplyConsent(const TCData& record);
+    bool _toldConsent = false;  ///< What `ApplyConsent` last passed on.
     void OnConsentEvent(int version, const TCData& record, bool isSuccess);
     void OnSdkInitialized();
 
