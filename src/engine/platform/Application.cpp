@@ -19,6 +19,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Signals.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Icons.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
@@ -129,11 +130,20 @@ bool Application::IsQuitting() const { return _device->IsQuitting(); }
 
 bool Application::IsWaitingForNetwork() const { return _world->Services().Resolve<Http>().HasOpenRequests(); }
 
-Bitmap Application::Capture() {
+void Application::EnsureSurface() {
     if (_display->Mode() == DisplayMode::None) {
         _display = std::make_unique<Engine::Display>(DisplayMode::Offscreen, _options.Width, _options.Height);
     }
+}
+
+Bitmap Application::Capture() {
+    EnsureSurface();
     return _world->Services().Resolve<Graphics>().Capture();
+}
+
+Bitmap Application::CaptureIcon(std::string_view address, int width, int height, std::string_view part) {
+    EnsureSurface();
+    return RenderIcon(address, width, height, Vec3(-0.8f, -0.3f, 1), part)->Pixels();
 }
 
 void Application::Frame(double seconds) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/Display.h"
 #include "engine/render/Texture.h"
@@ -55,6 +56,9 @@ public:
 
     /// Draws the current frame into memory at the window's size, on an offscreen surface when there is no display.
     Bitmap Capture();
+    /// Draws a template alone on a clear background, as the shop's icons are made: framed whole, or around the
+    /// object at the path `part`.
+    Bitmap CaptureIcon(std::string_view address, int width, int height, std::string_view part = {});
 
     /// The current frame is the last that `Run` plays.
     void Quit();
@@ -64,6 +68,8 @@ public:
 
 private:
     void Frame(double seconds);
+    /// Opens an offscreen surface to draw on when there is no display.
+    void EnsureSurface();
 
     Options _options;
     std::unique_ptr<Engine::Display> _display;

@@ -1,5 +1,6 @@
 #include "engine/render/Icons.h"
 
+#include "engine/base/Error.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
@@ -18,12 +19,18 @@ const Vec3 Studio{0, -10000, 0};
 
 }  // namespace
 
-std::shared_ptr<Texture> RenderIcon(std::string_view address, int width, int height, Vec3 view) {
+std::shared_ptr<Texture> RenderIcon(std::string_view address, int width, int height, Vec3 view,
+                                    std::string_view part) {
     const int preview = LayerNamed("Preview");
     Object& model = Instantiate(address, {.Position = Studio});
     model.Walk(Inactive::Include, [preview](Object& object) { object.SetLayer(preview); });
+    Object* framed = part.empty() ? &model : model.FindObject(part);
+    if (!framed) {
+        model.Destroy();
+        throw Error("{} holds no object \"{}\" to frame its icon around", address, part);
+    }
     std::optional<Bounds> bounds;
-    for (Renderer* renderer : model.FindAllInChildren<Renderer>()) {
+    for (Renderer* renderer : framed->FindAllInChildren<Renderer>()) {
         const Bounds box = renderer->WorldBounds();
         if (bounds) {
             bounds->Encapsulate(box);
