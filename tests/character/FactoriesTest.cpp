@@ -136,6 +136,8 @@ TEST_F(FactoriesTest, ALevelThatCannotHoldAPlayerGetsNoneAndKeepsTheOldOne) {
 }
 
 TEST_F(FactoriesTest, ASavedSkinWithoutATemplateWearsItsTabsDefault) {
+    std::erase_if(configs->GetConfig<CharacterConfig>()->Characters,
+                  [](const ShopIDAssetsRefPair& entry) { return entry.ItemID == eShopItem::Karen; });
     Chosen().Set(eShopTab::Characters, eShopItem::Karen, true);
     Engine::Ref<Character> made = Finish(characters.CreatePlayer(1));
     ASSERT_TRUE(made) << "Karen has no player template; the tab's first skin, Bob, stands in";

@@ -5,6 +5,10 @@
 
 #include "Driver.h"
 #include "Options.h"
+#include "character/Character.h"
+#include "core/progress/ShopItemsData.h"
+#include "core/registry/IGameRegistry.h"
+#include "core/save/PersistentProgressService.h"
 #include "core/states/GameStates.h"
 #include "core/states/IGameStateMachine.h"
 #include "engine/platform/Application.h"
@@ -101,6 +105,29 @@ TEST_F(FlowCommands, AWalkNeedsALevelInPlayAndNamesWhereItStoppedWhenTimeRunsOut
         errors.str("");
         EXPECT_EQ(Run(script), 1) << script;
         EXPECT_THAT(errors.str(), testing::MatchesRegex(std::string(failure) + "\n"));
+    }
+}
+
+TEST_F(FlowCommands, WearChoosesAnItemAndInALevelStandsTheNewPlayerInIt) {
+    Engine::Container& services = game->GameWorld().AllScenes().ProjectServices();
+    ASSERT_EQ(Run("until state PlayingState\nwear Karen\n"), 0) << errors.str();
+    const Engine::Ref<CodeBase::Character> player = services.Resolve<CodeBase::IGameRegistry>().MainCharacter();
+    ASSERT_TRUE(player);
+    EXPECT_NE(player->Self().FindObject("Pearls"), nullptr) << "the player stands in Karen's skin";
+    CodeBase::ShopItemsData& items =
+        services.Resolve<CodeBase::IPersistentProgressService>().PlayerProgress().ShopItemsData;
+    EXPECT_EQ(items.ChosenItems().Get(CodeBase::eShopTab::Characters), CodeBase::eShopItem::Karen);
+    EXPECT_TRUE(items.GetOrCreateNew(CodeBase::eShopItem::Karen).IsUnlocked.Value());
+
+    const std::pair<const char*, const char*> failures[] = {
+        {"wear Nobody\n", "line 1: there is no item \"Nobody\"\n"},
+        {"wear LockedDummy\n", "line 1: LockedDummy is on no tab of the shop\n"},
+        {"wear\n", "line 1: usage: wear ITEM (unlocks and chooses a shop item)\n"},
+    };
+    for (const auto& [script, failure] : failures) {
+        errors.str("");
+        EXPECT_EQ(Run(script), 1) << script;
+        EXPECT_EQ(errors.str(), failure);
     }
 }
 

@@ -162,4 +162,33 @@ TEST(PlayShot, WritesTheCurrentFrameAsAPngOfTheWindowsSize) {
     EXPECT_THAT(errors.str(), testing::StartsWith("line 1: cannot write"));
 }
 
+TEST(PlayIcon, DrawsEachTemplateAloneOnAClearSquareFramedAroundThePartAsked) {
+    Testing::LogCapture log;
+    Testing::TemporaryFolder folder;
+    const std::string_view arguments[] = {"--scene", "IconStudio", "-"};
+    PlayOptions options = ParseOptions(arguments);
+    options.Game.AssetsFolder = Testing::GameAssets();
+    options.Game.DataFolder = folder.Path() / "data";
+    Engine::Application game(options.Game);
+    std::ostringstream output;
+    std::ostringstream errors;
+    const auto path = [&folder](const char* name) { return (folder.Path() / name).string(); };
+    // The dummy drawn before and after another model: the other must be gone by then.
+    const std::string script = "icon skins/LockedDummy " + path("a.png") + " 64\nicon skins/Karen " + path("k.png") +
+                               " 64 Chest\nicon skins/LockedDummy " + path("b.png") + " 64\n";
+    ASSERT_EQ(Driver(game, output, errors).Run(Script(script)), 0) << errors.str();
+
+    const auto load = [&path](const char* name) { return Engine::Texture::Load({.Name = name, .Path = path(name)}); };
+    const auto karen = load("k.png");
+    ASSERT_EQ(karen->Width(), 64);
+    ASSERT_EQ(karen->Height(), 64);
+    EXPECT_EQ(karen->Pixels().At(1, 1).A, 0) << "the background is clear";
+    EXPECT_EQ(karen->Pixels().At(32, 32).A, 255) << "the figure fills the middle";
+    EXPECT_EQ(load("a.png")->Pixels().Pixels, load("b.png")->Pixels().Pixels);
+
+    errors.str("");
+    EXPECT_EQ(Driver(game, output, errors).Run(Script("icon skins/Karen " + path("t.png") + " 64 Tail\n")), 1);
+    EXPECT_EQ(errors.str(), "line 1: skins/Karen holds no object \"Tail\" to frame its icon around\n");
+}
+
 }  // namespace
