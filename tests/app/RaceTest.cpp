@@ -68,6 +68,13 @@ protected:
         EXPECT_TRUE(StepUntil([this, window] { return ui.GetWindow(window) && ui.GetWindow(window)->IsOpen(); }));
         Step(60);
         Tap(window, "NoThanks");
+        // A won level shows how far the next skin given by a level has come, and goes on from its continue button.
+        const auto goesOn = [this, window] {
+            return machine.IsActiveExactly<ResetState>() ||
+                   (window == eUIWindows::Completed && Find(window, "Continue").IsActive());
+        };
+        EXPECT_TRUE(StepUntil(goesOn));
+        if (!machine.IsActiveExactly<ResetState>()) Tap(window, "Continue");
         EXPECT_TRUE(StepUntil([this] { return machine.IsActiveExactly<ResetState>(); }));
         return Gems() - before;
     }

@@ -19,8 +19,7 @@ const Vec3 Studio{0, -10000, 0};
 
 }  // namespace
 
-std::shared_ptr<Texture> RenderIcon(std::string_view address, int width, int height, Vec3 view,
-                                    std::string_view part) {
+std::shared_ptr<Texture> RenderIcon(std::string_view address, int width, int height, Vec3 view, std::string_view part) {
     const int preview = LayerNamed("Preview");
     Object& model = Instantiate(address, {.Position = Studio});
     model.Walk(Inactive::Include, [preview](Object& object) { object.SetLayer(preview); });

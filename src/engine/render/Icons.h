@@ -13,7 +13,7 @@ class Texture;
 /// framed whole, or around the object at the path `part` when one is given (a figure's chest, for a portrait).
 /// `view` is the direction the camera looks along. Needs the display's GL context; throws an `Error` naming a
 /// part that the template does not hold.
-std::shared_ptr<Texture> RenderIcon(std::string_view address, int width, int height,
-                                    Vec3 view = Vec3(-0.35f, -0.3f, 1), std::string_view part = {});
+std::shared_ptr<Texture> RenderIcon(std::string_view address, int width, int height, Vec3 view = Vec3(-0.35f, -0.3f, 1),
+                                    std::string_view part = {});
 
 }  // namespace Engine
