@@ -51,6 +51,10 @@
 #include "menus/rateus/SubmitButtonClickResponse.h"
 #include "menus/settings/ConsentButtonFacade.h"
 #include "menus/settings/SettingsButtons.h"
+#include "menus/shop/ShopButtons.h"
+#include "menus/shop/ShopItem.h"
+#include "menus/shop/ShopRandomItemUnlocker.h"
+#include "menus/shop/ShopWindow.h"
 #include "menus/upgrades/LengthUpgradeTutorialWindowActivator.h"
 #include "menus/upgrades/UIUpgradeButtonClickResponse.h"
 #include "menus/upgrades/UIUpgradeButtonRVUpdater.h"
@@ -88,6 +92,14 @@ void RegisterMenusComponents(Engine::ComponentTypes& types) {
     types
         .Add<PlusLengthWindowActivator, PlusLengthWindowUpdater, PlusLengthButtonClickResponse, PlusLengthButtonUpdater,
              PlusLengthText, PlusLengthButtonActivator, PlusLengthButtonTutorialWindowActivator>();
+    types.Add<ShopTabHeaderFacade, TabContentFacade, TabHeaderClickResponse, CloseShopButtonClickResponse,
+              ShopEventsSender, OpenShopButtonClickResponse, OpenShopButtonActivator, ShopItemFacade,
+              ShopItemAvailableFromLevelUpdater, ShopItemRVUnlockUpdater, ShopItemMissionLocker, ShopItemLocker,
+              ShopItemSelector, ShopRVButtonSwitcher, UnlockRandomButtonSwitcher, ShopButtonsSwitcher,
+              UnlockRandomButtonUpdater, AddRVGoldButtonUpdater, AdsUnlockButtonClickResponse,
+              AddRVGoldButtonClickResponse, ShopRandomItemUnlocker>();
+    types.AddAs<ShopSkins::Registry>("ShopSkins.Registry");
+    types.AddAs<ShopSkins::Generator>("ShopSkins.Generator");
     types.AddAs<LevelsProgression::Generator>("LevelsProgression.Generator");
     types.AddAs<LevelsProgression::Updater>("LevelsProgression.Updater");
     types.AddAs<LevelsProgression::LevelElement>("LevelsProgression.LevelElement");

@@ -40,7 +40,8 @@ std::shared_ptr<ItemConfig> ShopTabConfig::TryGetItemConfig(eShopItem id) const 
 int ShopTabConfig::GetPrice(int level) const {
     const double price = static_cast<double>(UnlockRandomPriceInitialValue) +
                          static_cast<double>(UnlockRandomPriceAddValue) * (static_cast<double>(level) - 1);
-    return static_cast<int>(std::clamp<double>(price, INT_MIN, INT_MAX));
+    // A price below nothing would pay the player for a draw.
+    return static_cast<int>(std::clamp<double>(price, 0, INT_MAX));
 }
 
 std::vector<std::shared_ptr<ItemConfig>> ShopTabConfig::GetAllAvailableFromLevelItems() const {

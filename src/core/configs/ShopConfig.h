@@ -46,7 +46,7 @@ public:
 
     /// The first item of the tab with the id, or null.
     std::shared_ptr<ItemConfig> TryGetItemConfig(eShopItem id) const;
-    /// `level` counts the tab's items already unlocked.
+    /// `level` counts the tab's items already unlocked; never below 0.
     int GetPrice(int level) const;
     std::vector<std::shared_ptr<ItemConfig>> GetAllAvailableFromLevelItems() const;
 
