@@ -54,6 +54,7 @@
 #include "menus/shop/ShopButtons.h"
 #include "menus/shop/ShopItem.h"
 #include "menus/shop/ShopRandomItemUnlocker.h"
+#include "menus/shop/ShopRedIndicator.h"
 #include "menus/shop/ShopWindow.h"
 #include "menus/upgrades/LengthUpgradeTutorialWindowActivator.h"
 #include "menus/upgrades/UIUpgradeButtonClickResponse.h"
@@ -97,7 +98,7 @@ void RegisterMenusComponents(Engine::ComponentTypes& types) {
               ShopItemAvailableFromLevelUpdater, ShopItemRVUnlockUpdater, ShopItemMissionLocker, ShopItemLocker,
               ShopItemSelector, ShopRVButtonSwitcher, UnlockRandomButtonSwitcher, ShopButtonsSwitcher,
               UnlockRandomButtonUpdater, AddRVGoldButtonUpdater, AdsUnlockButtonClickResponse,
-              AddRVGoldButtonClickResponse, ShopRandomItemUnlocker>();
+              AddRVGoldButtonClickResponse, ShopRandomItemUnlocker, ShopRedIndicatorUpdater>();
     types.AddAs<ShopSkins::Registry>("ShopSkins.Registry");
     types.AddAs<ShopSkins::Generator>("ShopSkins.Generator");
     types.AddAs<LevelsProgression::Generator>("LevelsProgression.Generator");

@@ -6,6 +6,7 @@
 #include "menus/shop/ShopItem.h"
 #include "menus/shop/ShopWindow.h"
 #include "ui/buttons/AdvancedButtonRV.h"
+#include "ui/widgets/UIShowHide.h"
 
 namespace CodeBase {
 namespace {
@@ -162,6 +163,20 @@ TEST_F(ShopTest, EachPaidVideoCountsAndTheLastUnlocksAndWearsTheStilts) {
     Step(30);
     EXPECT_FALSE(button.IsActive()) << "the random set is back";
     EXPECT_TRUE(Find(eUIWindows::ShopSkins, "UnlockRandom").IsActive());
+}
+
+TEST_F(ShopTest, TheShopButtonsDotShowsWhileTheDiamondsPayForSomethingLeftToDraw) {
+    ui.OpenWindow(eUIWindows::MainMenu, true, true);
+    Step(30);
+    const auto isShown = [this] { return Find(eUIWindows::MainMenu, "Indicator").Get<UIShowHide>().IsShown(); };
+    EXPECT_TRUE(isShown()) << "100 diamonds pay for a draw of 10";
+    Player().Diamonds.SetValue(9);
+    Step(2);
+    EXPECT_FALSE(isShown());
+    Player().Diamonds.SetValue(100);
+    Record(eShopItem::Karen).IsUnlocked.SetValue(true);
+    Step(2);
+    EXPECT_FALSE(isShown()) << "nothing left to draw";
 }
 
 }  // namespace
