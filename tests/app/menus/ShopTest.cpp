@@ -122,6 +122,8 @@ TEST_F(ShopTest, TheRandomUnlockTakesThePriceShownOnlyAtTheEndAndWearsTheWinner)
     EXPECT_EQ(run.CurrentSelectedShopItemID.Value(), eShopItem::Karen);
     EXPECT_EQ(Text("UnlockRandom/Face/Caption"), "RANDOM 30") << "the next draw costs a step more";
     EXPECT_TRUE(IsInteractive("Close"));
+    // The player made anew in the new skin is let finish, as a game quit in the middle of it is not yet safe.
+    Step(30);
 }
 
 TEST_F(ShopTest, ClosingInTheMiddleOfAShowLeavesNothingRunning) {
@@ -168,7 +170,10 @@ TEST_F(ShopTest, EachPaidVideoCountsAndTheLastUnlocksAndWearsTheStilts) {
 TEST_F(ShopTest, TheShopButtonsDotShowsWhileTheDiamondsPayForSomethingLeftToDraw) {
     ui.OpenWindow(eUIWindows::MainMenu, true, true);
     Step(30);
-    const auto isShown = [this] { return Find(eUIWindows::MainMenu, "Indicator").Get<UIShowHide>().IsShown(); };
+    const auto isShown = [this] {
+        Engine::Object& button = Find(eUIWindows::MainMenu, "ShopButton");
+        return button.FindObject("Indicator")->Get<UIShowHide>().IsShown();
+    };
     EXPECT_TRUE(isShown()) << "100 diamonds pay for a draw of 10";
     Player().Diamonds.SetValue(9);
     Step(2);
