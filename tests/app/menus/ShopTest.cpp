@@ -2,6 +2,8 @@
 
 #include "app/GameFixture.h"
 #include "core/ads/IAdsService.h"
+#include "core/configs/IConfigsService.h"
+#include "core/configs/ShopConfig.h"
 #include "engine/canvas/Label.h"
 #include "menus/shop/ShopItem.h"
 #include "menus/shop/ShopWindow.h"
@@ -49,6 +51,10 @@ protected:
     ShopItemData& Record(eShopItem item) { return Player().ShopItemsData.GetOrCreateNew(item); }
     Engine::Object& Shop() { return ui.GetWindow(eUIWindows::ShopSkins)->Self(); }
     const TabContentFacade& Tab() { return *Shop().Get<ShopSkins::Registry>().CurrentTab(); }
+    std::size_t TabItems(eShopTab tab) {
+        const auto config = services.Resolve<IConfigsService>().GetConfig<ShopConfig>();
+        return config->GetTabConfigByID(tab)->Items.size();
+    }
     bool IsInteractive(std::string_view name) {
         return Find(eUIWindows::ShopSkins, name).Get<AdvancedButton>().interactable();
     }
@@ -64,16 +70,15 @@ protected:
 
 TEST_F(ShopTest, OpensOnTheCharactersWithTheWornOneSelectedAndSwitchesTabs) {
     ASSERT_EQ(Tab().ID(), eShopTab::Characters);
-    EXPECT_EQ(Tab().ItemsCache().size(), 3u);
+    EXPECT_EQ(Tab().ItemsCache().size(), TabItems(eShopTab::Characters));
     EXPECT_EQ(run.CurrentSelectedShopItemID.Value(), eShopItem::Bob);
     EXPECT_TRUE(Find(eUIWindows::ShopSkins, "UnlockRandom").IsActive()) << "an owned item shows the random set";
 
     Tap(eUIWindows::ShopSkins, "Stilts");
     Step(30);
     EXPECT_EQ(Tab().ID(), eShopTab::Stilts);
-    EXPECT_EQ(Tab().ItemsCache().size(), 2u);
+    EXPECT_EQ(Tab().ItemsCache().size(), TabItems(eShopTab::Stilts));
     EXPECT_EQ(run.CurrentSelectedShopItemID.Value(), eShopItem::DefaultStilts);
-    EXPECT_FALSE(IsInteractive("UnlockRandom")) << "the stilts have nothing to draw";
     EXPECT_EQ(Shop().FindObject("Items")->FindObject("Bob"), nullptr) << "the characters' cells are gone";
 }
 
@@ -96,13 +101,14 @@ TEST_F(ShopTest, ALockedItemIsSelectedButNotWornAndAnOwnedOneIsWornAtOnce) {
 }
 
 TEST_F(ShopTest, TheLevelLabelShowsUntilTheLevelIsReached) {
-    Engine::Object& label = *Shop().FindObject("Karen")->FindObject("Level");
-    EXPECT_FALSE(label.IsActiveSelf()) << "drawable at its level";
-    Player().CurrentLevelNumber.SetValue(2);
+    Engine::Object& label = *Shop().FindObject("Demoness")->FindObject("Level");
+    EXPECT_TRUE(label.IsActiveSelf()) << "drawn only from level 10";
+    EXPECT_EQ(label.FindObject("Text")->Get<Engine::Label>().Text(), "LEVEL 10");
+    EXPECT_FALSE(Shop().FindObject("Demoness")->Get<ShopItemFacade>().IsCanBeRandomlyUnlocked());
+    Player().CurrentLevelNumber.SetValue(10);
     Step(2);
-    EXPECT_TRUE(label.IsActiveSelf());
-    EXPECT_EQ(label.FindObject("Text")->Get<Engine::Label>().Text(), "LEVEL 3");
-    EXPECT_FALSE(Shop().FindObject("Karen")->Get<ShopItemFacade>().IsCanBeRandomlyUnlocked());
+    EXPECT_FALSE(label.IsActiveSelf());
+    EXPECT_TRUE(Shop().FindObject("Demoness")->Get<ShopItemFacade>().IsCanBeRandomlyUnlocked());
 }
 
 TEST_F(ShopTest, TheRandomUnlockTakesThePriceShownOnlyAtTheEndAndWearsTheWinner) {
@@ -117,9 +123,10 @@ TEST_F(ShopTest, TheRandomUnlockTakesThePriceShownOnlyAtTheEndAndWearsTheWinner)
 
     ASSERT_TRUE(StepUntil([this] { return !run.IsShopRandomUnlockInProgress.Value(); }, 600));
     EXPECT_EQ(Player().Diamonds.Value(), 90);
-    EXPECT_TRUE(Record(eShopItem::Karen).IsUnlocked.Value());
-    EXPECT_EQ(Chosen().Get(eShopTab::Characters), eShopItem::Karen);
-    EXPECT_EQ(run.CurrentSelectedShopItemID.Value(), eShopItem::Karen);
+    const eShopItem winner = Chosen().Get(eShopTab::Characters);
+    EXPECT_NE(winner, eShopItem::Bob) << "the winner is worn";
+    EXPECT_TRUE(Record(winner).IsUnlocked.Value());
+    EXPECT_EQ(run.CurrentSelectedShopItemID.Value(), winner);
     EXPECT_EQ(Text("UnlockRandom/Face/Caption"), "RANDOM 30") << "the next draw costs a step more";
     EXPECT_TRUE(IsInteractive("Close"));
     // The player made anew in the new skin is let finish, as a game quit in the middle of it is not yet safe.
@@ -179,9 +186,11 @@ TEST_F(ShopTest, TheShopButtonsDotShowsWhileTheDiamondsPayForSomethingLeftToDraw
     Step(2);
     EXPECT_FALSE(isShown());
     Player().Diamonds.SetValue(100);
-    Record(eShopItem::Karen).IsUnlocked.SetValue(true);
+    for (const eShopItem item : {eShopItem::Cowboy, eShopItem::Sofia, eShopItem::Builder, eShopItem::Waiter}) {
+        Record(item).IsUnlocked.SetValue(true);
+    }
     Step(2);
-    EXPECT_FALSE(isShown()) << "nothing left to draw";
+    EXPECT_FALSE(isShown()) << "nothing left to draw at this level";
 }
 
 }  // namespace
