@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <sstream>
+
+#include "Driver.h"
+#include "Options.h"
+#include "character/Character.h"
+#include "character/stilts/StiltsReplacer.h"
+#include "core/configs/CharacterConfigs.h"
+#include "core/configs/IConfigsService.h"
+#include "core/registry/IGameRegistry.h"
+#include "core/save/PersistentProgressService.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "support/WorldTest.h"
+
+namespace Play {
+namespace {
+
+/// The first level walked to its end on every stilts skin that a player or an opponent can wear.
+class StiltSkinsWalk : public testing::Test {
+protected:
+    StiltSkinsWalk() {
+        const std::string_view arguments[] = {"-"};
+        PlayOptions options = ParseOptions(arguments);
+        options.Game.AssetsFolder = Testing::GameAssets();
+        options.Game.DataFolder = data.Path();
+        options.Game.StartScene = "Game";
+        game.emplace(options.Game);
+    }
+
+    int Run(const std::string& script) {
+        std::istringstream text(script);
+        return Driver(*game, output, errors).Run(ParseScript(text));
+    }
+
+    Engine::Container& Services() { return game->GameWorld().AllScenes().ProjectServices(); }
+
+    Testing::LogCapture log;
+    Testing::TemporaryFolder data;
+    std::optional<Engine::Application> game;
+    std::ostringstream output;
+    std::ostringstream errors;
+};
+
+TEST_F(StiltSkinsWalk, EverySkinCompletesTheFirstLevelWithoutAnError) {
+    ASSERT_EQ(Run("until state PlayingState\n"), 0) << errors.str();
+    const auto stilts = Services().Resolve<CodeBase::IConfigsService>().GetConfig<CodeBase::StiltsConfig>();
+    auto& chosen =
+        Services().Resolve<CodeBase::IPersistentProgressService>().PlayerProgress().ShopItemsData.ChosenItems();
+    for (const CodeBase::ShopIDAssetsRefPair& skin : stilts->Stilts) {
+        chosen.Set(CodeBase::eShopTab::Stilts, skin.ItemID, false);
+        output.str("");
+        ASSERT_EQ(Run("level 1\n"), 0) << errors.str();
+        const Engine::Ref<CodeBase::Character> player = Services().Resolve<CodeBase::IGameRegistry>().MainCharacter();
+        ASSERT_TRUE(player);
+        EXPECT_EQ(player->StiltsReplacer()->CurrentStiltsID(), skin.ItemID) << "worn";
+        EXPECT_EQ(Run("walk\nreport\n"), 0) << Engine::NameOf(skin.ItemID) << ": " << errors.str();
+        EXPECT_THAT(output.str(), testing::HasSubstr(R"("state":"CompletedGameState")")) << Engine::NameOf(skin.ItemID);
+    }
+}
+
+}  // namespace
+}  // namespace Play
