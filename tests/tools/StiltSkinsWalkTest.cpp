@@ -6,11 +6,16 @@
 #include "Driver.h"
 #include "Options.h"
 #include "character/Character.h"
+#include "character/stilts/Stilt.h"
+#include "character/stilts/StiltPart.h"
+#include "character/stilts/StiltsAddRemove.h"
+#include "character/stilts/StiltsInfo.h"
 #include "character/stilts/StiltsReplacer.h"
 #include "core/configs/CharacterConfigs.h"
 #include "core/configs/IConfigsService.h"
 #include "core/registry/IGameRegistry.h"
 #include "core/save/PersistentProgressService.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -57,6 +62,12 @@ TEST_F(StiltSkinsWalk, EverySkinCompletesTheFirstLevelWithoutAnError) {
         const Engine::Ref<CodeBase::Character> player = Services().Resolve<CodeBase::IGameRegistry>().MainCharacter();
         ASSERT_TRUE(player);
         EXPECT_EQ(player->StiltsReplacer()->CurrentStiltsID(), skin.ItemID) << "worn";
+        // A part lost to a hazard falls away, and one touched by lava burns on.
+        player->StiltsPartsAddRemove().DropPartsL(1, 0);
+        CodeBase::StiltPart& burning = *player->StiltsInfo().StiltR()->PeekLastPart();
+        burning.Burn();
+        ASSERT_EQ(Run("wait 0.5\n"), 0) << errors.str();
+        EXPECT_TRUE(burning.Self().FindInChildren<Engine::ParticleSystem>()) << "on fire";
         EXPECT_EQ(Run("walk\nreport\n"), 0) << Engine::NameOf(skin.ItemID) << ": " << errors.str();
         EXPECT_THAT(output.str(), testing::HasSubstr(R"("state":"CompletedGameState")")) << Engine::NameOf(skin.ItemID);
     }
