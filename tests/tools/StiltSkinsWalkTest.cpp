@@ -24,8 +24,9 @@
 namespace Play {
 namespace {
 
-/// The first level walked to its end on every stilts skin that a player or an opponent can wear.
-class StiltSkinsWalk : public testing::Test {
+/// The first level walked to its end on each stilts skin that a player or an opponent can wear, one skin a test so
+/// that they run side by side.
+class StiltSkinsWalk : public testing::TestWithParam<int> {
 protected:
     StiltSkinsWalk() {
         const std::string_view arguments[] = {"-"};
@@ -50,28 +51,31 @@ protected:
     std::ostringstream errors;
 };
 
-TEST_F(StiltSkinsWalk, EverySkinCompletesTheFirstLevelWithoutAnError) {
+TEST_P(StiltSkinsWalk, TheSkinCompletesTheFirstLevelWithoutAnError) {
     ASSERT_EQ(Run("until state PlayingState\n"), 0) << errors.str();
     const auto stilts = Services().Resolve<CodeBase::IConfigsService>().GetConfig<CodeBase::StiltsConfig>();
+    const auto index = static_cast<std::size_t>(GetParam());
+    if (index >= stilts->Stilts.size()) GTEST_SKIP() << "the list has " << stilts->Stilts.size() << " skins";
+    const CodeBase::ShopIDAssetsRefPair& skin = stilts->Stilts[index];
     auto& chosen =
         Services().Resolve<CodeBase::IPersistentProgressService>().PlayerProgress().ShopItemsData.ChosenItems();
-    for (const CodeBase::ShopIDAssetsRefPair& skin : stilts->Stilts) {
-        chosen.Set(CodeBase::eShopTab::Stilts, skin.ItemID, false);
-        output.str("");
-        ASSERT_EQ(Run("level 1\n"), 0) << errors.str();
-        const Engine::Ref<CodeBase::Character> player = Services().Resolve<CodeBase::IGameRegistry>().MainCharacter();
-        ASSERT_TRUE(player);
-        EXPECT_EQ(player->StiltsReplacer()->CurrentStiltsID(), skin.ItemID) << "worn";
-        // A part lost to a hazard falls away, and one touched by lava burns on.
-        player->StiltsPartsAddRemove().DropPartsL(1, 0);
-        CodeBase::StiltPart& burning = *player->StiltsInfo().StiltR()->PeekLastPart();
-        burning.Burn();
-        ASSERT_EQ(Run("wait 0.5\n"), 0) << errors.str();
-        EXPECT_TRUE(burning.Self().FindInChildren<Engine::ParticleSystem>()) << "on fire";
-        EXPECT_EQ(Run("walk\nreport\n"), 0) << Engine::NameOf(skin.ItemID) << ": " << errors.str();
-        EXPECT_THAT(output.str(), testing::HasSubstr(R"("state":"CompletedGameState")")) << Engine::NameOf(skin.ItemID);
-    }
+    chosen.Set(CodeBase::eShopTab::Stilts, skin.ItemID, false);
+    ASSERT_EQ(Run("level 1\n"), 0) << errors.str();
+    const Engine::Ref<CodeBase::Character> player = Services().Resolve<CodeBase::IGameRegistry>().MainCharacter();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->StiltsReplacer()->CurrentStiltsID(), skin.ItemID) << "worn";
+    // A part lost to a hazard falls away, and one touched by lava burns on.
+    player->StiltsPartsAddRemove().DropPartsL(1, 0);
+    CodeBase::StiltPart& burning = *player->StiltsInfo().StiltR()->PeekLastPart();
+    burning.Burn();
+    ASSERT_EQ(Run("wait 0.5\n"), 0) << errors.str();
+    EXPECT_TRUE(burning.Self().FindInChildren<Engine::ParticleSystem>()) << "on fire";
+    EXPECT_EQ(Run("walk\nreport\n"), 0) << Engine::NameOf(skin.ItemID) << ": " << errors.str();
+    EXPECT_THAT(output.str(), testing::HasSubstr(R"("state":"CompletedGameState")")) << Engine::NameOf(skin.ItemID);
 }
+
+// More than the list holds, so that a skin added to it is walked too; the rest skip.
+INSTANTIATE_TEST_SUITE_P(EachSkin, StiltSkinsWalk, testing::Range(0, 24));
 
 }  // namespace
 }  // namespace Play
