@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/Modules.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/input/Haptics.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
@@ -36,10 +38,17 @@ std::vector<void (*)()>& StaticResets() {
 
 std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
+// Beside the program in a build folder; under share/ once installed.
+std::filesystem::path DefaultAssetsFolder() {
+    const std::filesystem::path beside = ProgramFolder() / "assets";
+    const std::filesystem::path installed = ProgramFolder().parent_path() / "share" / "longshanks" / "assets";
+    return std::filesystem::is_directory(beside) || !std::filesystem::is_directory(installed) ? beside : installed;
+}
+
 }  // namespace
 
 Application::Application(Options options) : _options(std::move(options)) {
-    if (_options.AssetsFolder.empty()) _options.AssetsFolder = ProgramFolder() / "assets";
+    if (_options.AssetsFolder.empty()) _options.AssetsFolder = DefaultAssetsFolder();
     if (_options.DataFolder.empty()) _options.DataFolder = DefaultDataFolder();
     if (_options.FramesPerSecond <= 0) _options.FramesPerSecond = 60;
     if (!std::filesystem::is_directory(_options.AssetsFolder)) {
@@ -81,6 +90,7 @@ Application::Application(Options options) : _options(std::move(options)) {
         _world->Services().Resolve<Haptics>().SetMotor(
             [&devices](float low, float high, float seconds) { return devices.Rumble(low, high, seconds); });
     }
+    if (_display->Mode() == DisplayMode::Window && !_options.WindowIcon.empty()) SetWindowIcon();
     _display->PollEvents(*_device, screen);
     // Window events and signals arrive where a frame takes its input, after the clock has moved.
     _world->At(Phase::Input).Add(_device, [this, &screen] {
@@ -108,6 +118,15 @@ Application::~Application() {
     if (_world) _world->Services().Resolve<Graphics>().ReleaseGpu();
     _world.reset();
     _display.reset();
+}
+
+void Application::SetWindowIcon() {
+    const AssetFile file{.Name = _options.WindowIcon, .Path = _options.AssetsFolder / _options.WindowIcon};
+    try {
+        _display->SetIcon(Texture::FromSvg(file.ReadBytes(), 128, 128, file.Name)->Pixels());
+    } catch (const Error& error) {
+        Log::Warning("No window icon: {}", error.what());
+    }
 }
 
 void Application::Run() {

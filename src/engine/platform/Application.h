@@ -22,8 +22,9 @@ class World;
 class Application {
 public:
     struct Options {
-        std::filesystem::path AssetsFolder;  ///< Empty: "assets" beside the program.
-        std::filesystem::path DataFolder;    ///< Empty: $XDG_DATA_HOME/longshanks.
+        /// Empty: "assets" beside the program, else the installed "../share/longshanks/assets".
+        std::filesystem::path AssetsFolder;
+        std::filesystem::path DataFolder;  ///< Empty: $XDG_DATA_HOME/longshanks.
         std::uint32_t Seed = 1;
         std::optional<Clock::Date> StartDate;  ///< Empty: the real calendar.
         std::string Region;                    ///< Two letters; empty: the device's.
@@ -34,6 +35,7 @@ public:
         DisplayMode Display = DisplayMode::Window;
         bool OpensLinks = true;
         std::string StartScene = "Start";
+        std::string WindowIcon;  ///< An SVG in the content; empty: the system's icon.
         /// Adds the game's own component types, after the engine's and before the start scene loads.
         std::function<void(World&)> SetUp;
     };
@@ -70,6 +72,8 @@ private:
     void Frame(double seconds);
     /// Opens an offscreen surface to draw on when there is no display.
     void EnsureSurface();
+    /// Draws `WindowIcon` for the window; an icon that cannot be read is logged and left out.
+    void SetWindowIcon();
 
     Options _options;
     std::unique_ptr<Engine::Display> _display;

@@ -8,6 +8,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 
@@ -65,6 +66,17 @@ Display::~Display() {
     SDL_GL_DeleteContext(_context);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Display::SetIcon(const Bitmap& picture) {
+    if (_mode != DisplayMode::Window || picture.Width == 0) return;
+    // SDL reads the pixels only while the call lasts, so the bitmap can lend them.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.Pixels.data()), picture.Width,
+                                           picture.Height, 32, picture.Width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void Display::PollEvents(Device& device, Screen& screen) {

@@ -11,6 +11,7 @@ union SDL_Event;
 
 namespace Engine {
 
+struct Bitmap;
 class Device;
 struct Screen;
 
@@ -39,6 +40,8 @@ public:
     void PollEvents(Device& device, Screen& screen);
     /// Receives every event that is not the window's own, such as the input devices', in the order they came.
     void SetEventHandler(std::function<void(const SDL_Event&)> handler) { _handler = std::move(handler); }
+    /// Gives the window its picture in the task bar and the window list.
+    void SetIcon(const Bitmap& picture);
     /// Shows the frame that was drawn.
     void Present();
 
