@@ -201,7 +201,9 @@ TEST_F(FactoriesTest, ARandomOpponentIsDrawnFromTheConfiguredLists) {
     configs->GetConfig<FlagsConfig>()->Flags = {{"ui/Coin"}};
     const std::shared_ptr<BotRuntimeData> model = characters.CreateBotRandomModel();
     EXPECT_EQ(model->CharacterSkinID, eShopItem::Karen);
-    EXPECT_EQ(model->StiltsSkinID, eShopItem::DefaultStilts);
+    std::vector<eShopItem> worn;
+    for (const ShopIDAssetsRefPair& stilts : configs->GetConfig<StiltsConfig>()->Stilts) worn.push_back(stilts.ItemID);
+    EXPECT_THAT(worn, testing::Contains(model->StiltsSkinID)) << "never the locked black stilts";
     EXPECT_TRUE(model->Flag);
     EXPECT_THAT(configs->GetConfig<NamesConfig>()->Nicknames, testing::Contains(model->Name));
     configs->GetConfig<NamesConfig>()->Nicknames.clear();

@@ -186,8 +186,11 @@ TEST_F(ShopTest, TheShopButtonsDotShowsWhileTheDiamondsPayForSomethingLeftToDraw
     Step(2);
     EXPECT_FALSE(isShown());
     Player().Diamonds.SetValue(100);
-    for (const eShopItem item : {eShopItem::Cowboy, eShopItem::Sofia, eShopItem::Builder, eShopItem::Waiter}) {
-        Record(item).IsUnlocked.SetValue(true);
+    const auto config = services.Resolve<IConfigsService>().GetConfig<ShopConfig>();
+    for (const ShopTabConfig& tab : config->TabsConfigs) {
+        for (const auto& item : tab.Items) {
+            if (item->UnlockType == eShopUnlockType::Random) Record(item->UID).IsUnlocked.SetValue(true);
+        }
     }
     Step(2);
     EXPECT_FALSE(isShown()) << "nothing left to draw at this level";
