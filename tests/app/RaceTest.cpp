@@ -5,6 +5,8 @@
 
 #include "app/GameFixture.h"
 #include "character/Character.h"
+#include "character/stilts/Stilt.h"
+#include "character/stilts/StiltsInfo.h"
 #include "core/configs/IConfigsService.h"
 #include "core/configs/UpgradeConfig.h"
 #include "core/progress/RuntimeProgress.h"
@@ -13,6 +15,7 @@
 #include "core/states/GameStates.h"
 #include "core/states/IGameStateMachine.h"
 #include "core/states/IRunStarter.h"
+#include "engine/base/Enum.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
 #include "world/checkpoints/Checkpoint.h"
@@ -176,6 +179,25 @@ TEST_F(RaceTest, ARaceTheOpponentWinsIsLostAndPaysATenthOfThePrize) {
     EXPECT_EQ(progress.PlayerProgress().CurrentLevelNumber.Value(), RaceLevel) << "the race is run again";
     EXPECT_EQ(run.GemsCollectedPerRun.Value(), Prize);
 }
+
+/// The race with the opponent on stilts whose parts are half a unit, which give it half the reach for its count.
+class HalfLengthOpponentTest : public RaceTest, public testing::WithParamInterface<eShopItem> {};
+
+TEST_P(HalfLengthOpponentTest, TheOpponentFinishesFirstWhileThePlayerStandsStill) {
+    Tap(eUIWindows::MainMenu, "Play");
+    run.CurrentOpponentData.Value()->StiltsSkinID = GetParam();
+    ASSERT_TRUE(StepUntil([this] { return machine.IsActiveExactly<PlayingState>(); }));
+    Character& opponent = *registry.Bot();
+    ASSERT_TRUE(opponent.StiltsInfo().StiltL()->IsHalfLength());
+    const auto over = [this, &opponent] { return machine.IsActiveExactly<FailedGameState>() || opponent.IsDead(); };
+    EXPECT_TRUE(StepUntil(over, 60 * 60));
+    EXPECT_TRUE(machine.IsActiveExactly<FailedGameState>())
+        << "the opponent fell at x " << opponent.GetFurthestTarget().Position().x;
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachSkin, HalfLengthOpponentTest,
+                         testing::Values(eShopItem::StiltsRope, eShopItem::StiltsBone, eShopItem::StiltsLolipop),
+                         [](const testing::TestParamInfo<eShopItem>& info) { return Engine::NameOf(info.param); });
 
 }  // namespace
 }  // namespace CodeBase

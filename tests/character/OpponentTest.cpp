@@ -70,20 +70,32 @@ TEST_F(OpponentTest, ItSetsOffTheConfiguredDelayAfterTheRunStartsOrASecondAfterI
 }
 
 TEST_F(OpponentTest, ItLandsAtTheFarEndOfItsGroundAndJustPastTheNearEdgeOfTheNextAcrossAGap) {
-    Ground(-5, 6);
-    Ground(8.5f, 30);
-    MakeOpponent();
-    // It walks on for ever, off the end of the ground too: look while it is on the second stretch.
-    for (int frame = 0; frame < 25 * framesPerSecond && character->GetFurthestTarget().Position().x < 15; ++frame) {
+    // A swinging foot moves about 0.2 a frame at 30 frames a second, twice as far as the band beside an edge in
+    // which a probe finds the edge.
+    for (const int rate : {30, 60, 120}) {
+        SCOPED_TRACE(testing::Message() << rate << " frames a second");
+        framesPerSecond = rate;
+        Engine::Object& near = Ground(-5, 6);
+        Engine::Object& far = Ground(8.5f, 30);
+        MakeOpponent();
+        landings.clear();
+        failed = false;
+        // It walks on for ever, off the end of the ground too: look while it is on the second stretch.
+        for (int frame = 0; frame < 25 * framesPerSecond && character->GetFurthestTarget().Position().x < 15; ++frame) {
+            Step();
+        }
+        EXPECT_FALSE(failed) << testing::PrintToString(landings);
+        const auto landed = [this](float from, float to) {
+            return std::any_of(landings.begin(), landings.end(), [=](float x) { return x >= from && x <= to; });
+        };
+        EXPECT_TRUE(landed(5, 6)) << testing::PrintToString(landings);
+        EXPECT_TRUE(landed(8.5f, 9.5f)) << testing::PrintToString(landings);
+        EXPECT_GE(character->GetFurthestTarget().Position().x, 15);
+        character->Self().Destroy();
+        near.Destroy();
+        far.Destroy();
         Step();
     }
-    EXPECT_FALSE(failed) << testing::PrintToString(landings);
-    const auto landed = [this](float from, float to) {
-        return std::any_of(landings.begin(), landings.end(), [=](float x) { return x >= from && x <= to; });
-    };
-    EXPECT_TRUE(landed(5, 6)) << testing::PrintToString(landings);
-    EXPECT_TRUE(landed(8.5f, 9.5f)) << testing::PrintToString(landings);
-    EXPECT_GE(character->GetFurthestTarget().Position().x, 15);
 }
 
 TEST_F(OpponentTest, OneDebugStepIsExactlyOneStep) {

@@ -87,14 +87,30 @@ Engine::Task<> BotAIMover::WaitForRelease() {
     // A swing that starts beside an edge comes down just past the near edge of the next ground; any other at the far
     // end of the ground below it. A swing that meets neither lands by itself at its full length.
     const bool fromEdge = first.IsNearMiss;
+    const bool fromGround = first.Main.Result == eRaycastResult::HitSuccess;
+    Vec3 last = _targetsMover->CurrentMovingTargetPosition();
     while (IsMoving()) {
         const Probe probe = DoRaycasts(fromEdge ? eSide::Left : eSide::Right);
         if (probe.IsNearMiss) {
             const bool sameGround = probe.NearMiss.Collider == ground;
             if (fromEdge != sameGround) co_return;
         }
+        // The probes find an edge only within a band narrower than a fast foot moves in a frame (at 30 frames a
+        // second), so a foot that would leave its ground by the next frame comes down now, and one past a gap comes
+        // down as soon as it is over the next ground.
+        const Vec3 foot = _targetsMover->CurrentMovingTargetPosition();
+        const bool arrived = probe.Main.Result == eRaycastResult::HitSuccess && probe.Main.Collider != ground;
+        const bool leaving = fromGround && !IsOver(foot + (foot - last), ground);
+        if (fromEdge ? arrived : leaving) co_return;
+        last = foot;
         co_await Engine::NextFrame();
     }
+}
+
+bool BotAIMover::IsOver(Vec3 foot, const Ref<Engine::Collider>& ground) {
+    const RaycastResult below =
+        _physicsRaycastProvider->RaycastDown(foot + Vec3(0, _raycastYOffset, 0), _hitMask, _correctMask);
+    return below.Collider == ground;
 }
 
 Vec3 BotAIMover::GetCurrentTargetRaycastPosition() const {

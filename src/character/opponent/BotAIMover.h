@@ -52,6 +52,8 @@ private:
     Engine::Task<> WaitForRelease();
     /// Casts from above the swinging foot and looks for a near miss on `sides`.
     Probe DoRaycasts(eSide sides);
+    /// Whether the first ground below that point is `ground`.
+    bool IsOver(Vec3 foot, const Ref<Engine::Collider>& ground);
     /// Where the probes start: above the swinging foot.
     Vec3 GetCurrentTargetRaycastPosition() const;
     bool IsMoving() const;
