@@ -6,6 +6,7 @@
 #include "Driver.h"
 #include "Options.h"
 #include "character/Character.h"
+#include "character/skin/CharacterSkinInfo.h"
 #include "character/stilts/Stilt.h"
 #include "character/stilts/StiltPart.h"
 #include "character/stilts/StiltsAddRemove.h"
@@ -64,6 +65,13 @@ TEST_P(StiltSkinsWalk, TheSkinCompletesTheFirstLevelWithoutAnError) {
     const Engine::Ref<CodeBase::Character> player = Services().Resolve<CodeBase::IGameRegistry>().MainCharacter();
     ASSERT_TRUE(player);
     EXPECT_EQ(player->StiltsReplacer()->CurrentStiltsID(), skin.ItemID) << "worn";
+    // It stands as on any stilts, the leg from the hip to the stilt's tip almost straight, however long the parts.
+    const auto& bones = *player->Self().FindInChildren<CodeBase::CharacterSkinInfo>();
+    const Engine::Vec3 hip = bones.LeftLegUpperBone->Position();
+    const Engine::Vec3 knee = bones.LeftLegBone->Position();
+    const Engine::Vec3 tip = bones.StiltL->StiltTip().Position();
+    const float straightness = glm::distance(hip, tip) / (glm::distance(hip, knee) + glm::distance(knee, tip));
+    EXPECT_GT(straightness, 0.9f) << "the knee bent";
     // A part lost to a hazard falls away, and one touched by lava burns on.
     player->StiltsPartsAddRemove().DropPartsL(1, 0);
     CodeBase::StiltPart& burning = *player->StiltsInfo().StiltR()->PeekLastPart();
