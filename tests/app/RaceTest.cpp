@@ -5,9 +5,12 @@
 
 #include "app/GameFixture.h"
 #include "character/Character.h"
+#include "character/ICharacterFactory.h"
 #include "character/stilts/Stilt.h"
 #include "character/stilts/StiltsInfo.h"
+#include "core/configs/CharacterConfigs.h"
 #include "core/configs/IConfigsService.h"
+#include "core/configs/ShopConfig.h"
 #include "core/configs/UpgradeConfig.h"
 #include "core/progress/RuntimeProgress.h"
 #include "core/registry/IGameRegistry.h"
@@ -178,6 +181,30 @@ TEST_F(RaceTest, ARaceTheOpponentWinsIsLostAndPaysATenthOfThePrize) {
     ASSERT_TRUE(StepUntil([this] { return machine.IsActiveExactly<WaitingToPlayState>(); }));
     EXPECT_EQ(progress.PlayerProgress().CurrentLevelNumber.Value(), RaceLevel) << "the race is run again";
     EXPECT_EQ(run.GemsCollectedPerRun.Value(), Prize);
+}
+
+TEST_F(RaceTest, EveryCharacterOfTheShopRacesAsAnOpponent) {
+    auto& configs = services.Resolve<IConfigsService>();
+    std::vector<eShopItem> characters;
+    for (const auto& item : configs.GetConfig<ShopConfig>()->GetTabConfigByID(eShopTab::Characters)->Items) {
+        characters.push_back(item->UID);
+    }
+    std::vector<eShopItem> opponents;
+    for (const ShopIDAssetsRefPair& bot : configs.GetConfig<CharacterConfig>()->Bots) opponents.push_back(bot.ItemID);
+    EXPECT_THAT(opponents, testing::UnorderedElementsAreArray(characters));
+
+    auto& factory = services.Resolve<ICharacterFactory>();
+    for (const eShopItem id : opponents) {
+        SCOPED_TRACE(Engine::NameOf(id));
+        const Engine::Task<Engine::Ref<Character>> made = factory.CreateBot(id, eShopItem::DefaultStilts, 6);
+        ASSERT_TRUE(StepUntil([&made] { return !made.IsRunning(); }));
+        const Engine::Ref<Character> opponent = made.Result();
+        Step(2);
+        ASSERT_TRUE(opponent);
+        EXPECT_TRUE(opponent->IsBot());
+        EXPECT_FALSE(opponent->IsDead());
+    }
+    EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{});
 }
 
 /// The race with the opponent on stilts whose parts are half a unit, which give it half the reach for its count.
