@@ -16,7 +16,7 @@ for record in assets/configs/shop/*.config.json; do
     model=$(sed -n 's/.*"PreviewObject": *"\([^"]*\)".*/\1/p' "$record")
     [ -n "$uid" ] && [ -n "$model" ] || continue
     part=
-    # A stilts skin is drawn with a few of its parts, from its icon template when it has one.
+    # A stilts skin is drawn as a pair with a few of its parts, from its icon template when it has one.
     [ -f "assets/skins/stilts/icons/${uid}Icon.json" ] && model="skins/stilts/icons/${uid}Icon"
     grep -q '"template": "skins/Figure"' "assets/$model.json" && part=Chest
     echo "icon $model $out/$uid.png 256 $part" >>"$script"
