@@ -58,5 +58,16 @@ TEST_F(GameStartTest, TheGameStartsAfterThePublishersIntroAndBootsIntoTheLevelLo
     EXPECT_TRUE(std::filesystem::exists(data.Path() / "store.json"));
 }
 
+TEST_F(GameStartTest, AGameEndedWhileThePlayerIsMadeAnewInAnotherSkinEndsCleanly) {
+    {
+        Engine::Application game(Options());
+        ASSERT_GE(StepUntil(game, "PlayingState"), 0);
+        auto& progress = game.GameWorld().AllScenes().ProjectServices().Resolve<IPersistentProgressService>();
+        // The new skin's template loads on the next frame, after the game has ended and the factory gone with it.
+        progress.PlayerProgress().ShopItemsData.ChosenItems().Set(eShopTab::Characters, eShopItem::Karen);
+    }
+    EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace CodeBase

@@ -17,15 +17,19 @@ namespace CodeBase {
 
 namespace {
 
-/// Holds a flag for the life of a scope, so that an error or a stopped routine clears it too.
+/// Holds a flag of its owner for the life of a scope, so that an error or a stopped routine clears it too. A routine
+/// may end after its owner is gone, when the game ends during a creation: the flag then went with the owner.
 class FlagScope {
 public:
-    explicit FlagScope(bool& flag) : _flag(flag) { _flag = true; }
+    FlagScope(const Engine::Tracked& owner, bool& flag) : _owner(owner), _flag(flag) { _flag = true; }
     FlagScope(const FlagScope&) = delete;
     FlagScope& operator=(const FlagScope&) = delete;
-    ~FlagScope() { _flag = false; }
+    ~FlagScope() {
+        if (_owner) _flag = false;
+    }
 
 private:
+    Engine::Ref<const Engine::Tracked> _owner;
     bool& _flag;
 };
 
@@ -60,7 +64,7 @@ void CharactersFactory::SubscribeOnPlayerSkinChangedEvent() {
 
 Engine::Task<Engine::Ref<Character>> CharactersFactory::CreatePlayer(int atCheckpoint) {
     if (!_level.CanHoldPlayer()) co_return Engine::Ref<Character>();
-    const FlagScope creating(_playerCreationInProgress);
+    const FlagScope creating(*this, _playerCreationInProgress);
     DestroyAndReleasePlayer();
     const std::optional<SpawnPoints> spawn = _level.CheckpointAt(atCheckpoint);
     if (!spawn) throw Engine::Error("the level has no checkpoint to stand the player on");
