@@ -28,7 +28,7 @@ libraries=(
     "curl/|net"
     "nlohmann/json_fwd.hpp|assets"
     "nlohmann/|sources"
-    "imgui|canvas render"
+    "imgui|canvas render debug"
     "stb_|render canvas"
     "httplib.h|"
     "gtest/|"

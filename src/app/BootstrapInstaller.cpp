@@ -1,6 +1,7 @@
 #include "app/BootstrapInstaller.h"
 
 #include "app/ServiceLocator.h"
+#include "app/debug/DebugConsoleOptions.h"
 #include "app/services/LevelAdapters.h"
 #include "app/services/LoadingCurtain.h"
 #include "app/services/RoutineRunner.h"
@@ -12,15 +13,18 @@
 #include "character/raycasts/PhysicsRaycastProvider.h"
 #include "core/assets/AssetsProvider.h"
 #include "core/configs/ConfigsService.h"
+#include "core/configs/GameConfigs.h"
 #include "core/input/InputService.h"
 #include "core/input/PointerWorldPosition.h"
 #include "core/progress/RuntimeProgress.h"
 #include "core/registry/IGameRegistry.h"
 #include "core/save/PersistentProgressService.h"
 #include "core/save/SaveLoadService.h"
+#include "engine/debug/Console.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
 #include "menus/missions/MissionsService.h"
 #include "sdk/adapters/HalvoSDKAdsAdapter.h"
 #include "sdk/adapters/RateUsOpener.h"
@@ -38,6 +42,17 @@ void BootstrapInstaller::InstallBindings(Engine::Container& container) {
     BindGameStateMachineService(container);
     InitializeServiceLocator(container);
     container.CreateEagerSingletons();
+    InstallDebugTools(container);
+}
+
+void BootstrapInstaller::InstallDebugTools(Engine::Container& container) {
+    const std::shared_ptr<GeneralConfig> general = container.Resolve<IConfigsService>().GetConfig<GeneralConfig>();
+    if (!general || !general->DebugMode()) return;
+    // The keys that move between levels and stop time, the counters and the console exist only in debug mode.
+    if (Engine::Object* tools = Self().FindObject("Debug")) tools->SetActive(true);
+    auto options = std::make_shared<DebugConsoleOptions>();
+    Engine::World::Current().Services().Resolve<Engine::Console>().MakeAvailable(
+        Engine::DeviceKind::Keyboard, "backquote", [options] { return options->Options(); });
 }
 
 void BootstrapInstaller::BindServices(Engine::Container& container) {

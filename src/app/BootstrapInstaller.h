@@ -21,6 +21,8 @@ private:
     /// The UI mediator, seen project-wide, over a sub-container of its own.
     static void BindUISystem(Engine::Container& container);
     static void InitializeServiceLocator(Engine::Container& container);
+    /// In debug mode only: wakes the "Debug" child and lets the developer's console open.
+    void InstallDebugTools(Engine::Container& container);
 
     /// The first such component on this object or below it, as that very instance.
     template <class TContract, class TComponent>

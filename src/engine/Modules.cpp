@@ -3,6 +3,8 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/camera/CameraModule.h"
 #include "engine/canvas/CanvasModule.h"
+#include "engine/debug/Console.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/Pointer.h"
 #include "engine/particles/ParticlesModule.h"
@@ -27,6 +29,8 @@ void InstallModules(World& world) {
     RegisterSplineComponents(world);
     RegisterPhysicsComponents(world);
     RegisterParticleComponents(world);
+    world.AddSystem<Console>(world, world.Services().Resolve<Input>(), world.Services().Resolve<Pointers>(),
+                             world.Services().Resolve<Screen>());
 }
 
 }  // namespace Engine

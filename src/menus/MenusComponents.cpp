@@ -10,6 +10,7 @@
 #include "menus/dailyrewards/DailyRewardItem.h"
 #include "menus/dailyrewards/DailyRewardsButtons.h"
 #include "menus/dailyrewards/DailyRewardsGenerator.h"
+#include "menus/debug/DebugTools.h"
 #include "menus/hud/BonusLevelGemsUpdater.h"
 #include "menus/hud/HUDButtons.h"
 #include "menus/hud/HUDInfo.h"
@@ -110,6 +111,8 @@ void RegisterMenusComponents(Engine::ComponentTypes& types) {
     types.Add<ParticipantFacade, CompetitionMenuAnimations, CompetitionMenuFacade, SpinRectTransformAnimation,
               PlayerGroupUpdater, OpponentGroupUpdater, FindingOpponentGroupGenerator, CompetitionMenuPrizeUpdater>();
     types.Add<CompetitionBarVisibilityUpdater, CharacterMarkerPositioner, CompetitionCountdownPlayer>();
+    types.Add<DebugLevelsSwitch, DebugTimeStopper, EnableEngineLogger, GameDebugs, GameVersionTextUpdater,
+              DebugLevelTimer, DebugMenuOpenButton, FPSCounter>();
 }
 
 }  // namespace CodeBase

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "app/AppComponents.h"
 #include "core/UIWindows.h"
@@ -26,13 +27,15 @@ namespace Testing {
 /// input comes as pointer presses on the windows' objects.
 class GameTest : public testing::Test {
 protected:
-    GameTest()
+    GameTest() : GameTest(&CodeBase::InstallGame) {}
+    /// With a set-up of its own, which may change content in memory after installing the game.
+    explicit GameTest(std::function<void(Engine::World&)> setUp)
         : game(Engine::Application::Options{.AssetsFolder = GameAssets(),
                                             .DataFolder = data.Path(),
                                             .Display = Engine::DisplayMode::None,
                                             .OpensLinks = false,
                                             .StartScene = "Game",
-                                            .SetUp = &CodeBase::InstallGame}),
+                                            .SetUp = std::move(setUp)}),
           services(game.GameWorld().AllScenes().ProjectServices()),
           machine(services.Resolve<CodeBase::IGameStateMachine>()),
           progress(services.Resolve<CodeBase::IPersistentProgressService>()),

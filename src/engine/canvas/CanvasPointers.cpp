@@ -56,7 +56,7 @@ Object* TopmostReceiving(Vec2 screen) {
 
 }  // namespace
 
-CanvasPointers::CanvasPointers(Pointers& pointers, Screen& screen) : _screen(screen) {
+CanvasPointers::CanvasPointers(Pointers& pointers, Screen& screen) : _pointers(pointers), _screen(screen) {
     pointers.OnEvent.Add(this, &CanvasPointers::Handle);
 }
 
@@ -87,7 +87,7 @@ void CanvasPointers::Hover(Press& press, Object* over, const CanvasPointer& poin
 
 void CanvasPointers::Handle(const PointerEvent& event) {
     Press& press = _presses[event.Id];
-    Object* over = TopmostReceiving(event.Position);
+    Object* over = _pointers.IsOverOverlay() ? nullptr : TopmostReceiving(event.Position);
     const Vec2 last = press.IsPressed || !event.IsTouch ? press.Last : event.Position;
     CanvasPointer pointer{event.Id, event.Position, press.Position, event.Position - last, event.IsTouch, over};
     press.Last = event.Position;

@@ -47,6 +47,7 @@ private:
     void Handle(const PointerEvent& event);
     void Hover(Press& press, Object* over, const CanvasPointer& pointer);
 
+    Pointers& _pointers;
     Screen& _screen;
     std::map<int, Press> _presses;
 };

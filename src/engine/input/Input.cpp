@@ -23,6 +23,7 @@ void Input::Feed(const ControlChange& change) {
     } else {
         _held[key] = change.Value;
     }
+    OnChange(change);
     const std::string fullPath = fmt::format("<{}>/{}", LayoutOf(change.Device), change.Control);
     // An action's subscriber may destroy a set, or make one.
     const std::vector<ActionSet*> sets = _sets;

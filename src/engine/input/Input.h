@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/input/Controls.h"
 #include "engine/input/InputExtensions.h"
 #include "engine/scene/System.h"
@@ -29,6 +30,9 @@ public:
     void Feed(const ControlChange& change);
     /// Feeds a stick or a direction pad and its "/up", "/down", "/left", "/right", "/x" and "/y".
     void FeedStick(DeviceKind device, std::string_view control, Vec2 value);
+
+    /// Each change as it is fed, before any action hears of it.
+    Event<const ControlChange&> OnChange;
 
     /// The controls that are not at rest, by device and control name.
     const std::map<std::pair<DeviceKind, std::string>, Vec2>& HeldControls() const { return _held; }

@@ -30,7 +30,13 @@ public:
     Vec2 Position() const { return _position; }
     bool IsPressed() const { return _pressedCount > 0; }
 
+    /// Whether a window drawn over everything, such as the developer's console, holds the pointer: then neither
+    /// the canvases nor the game act on it.
+    bool IsOverOverlay() const { return _isOverOverlay; }
+    void SetOverOverlay(bool isOver) { _isOverOverlay = isOver; }
+
 private:
+    bool _isOverOverlay = false;
     Vec2 _position;
     int _pressedCount = 0;
 };

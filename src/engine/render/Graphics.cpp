@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/Error.h"
+#include "engine/base/StableSort.h"
 #include "engine/canvas/CanvasMesh.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -21,22 +22,6 @@
 namespace Engine {
 
 namespace {
-
-/// Sorts keeping the order of equals; std::stable_sort warns in this standard library.
-template <class T, class Before>
-void StableSort(std::vector<T>& items, Before before) {
-    std::vector<std::size_t> order(items.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (before(items[a], items[b])) return true;
-        if (before(items[b], items[a])) return false;
-        return a < b;
-    });
-    std::vector<T> sorted;
-    sorted.reserve(items.size());
-    for (std::size_t i : order) sorted.push_back(items[i]);
-    items = std::move(sorted);
-}
 
 bool IsInside(const std::array<Vec4, 6>& planes, const Bounds& bounds) {
     for (const Vec4& plane : planes) {
@@ -158,6 +143,7 @@ void Graphics::DrawFrame(unsigned target, int width, int height, const std::vect
         std::vector<const CanvasMesh*> canvases = CanvasMeshes;
         StableSort(canvases, [](const CanvasMesh* a, const CanvasMesh* b) { return a->SortOrder < b->SortOrder; });
         for (const CanvasMesh* canvas : canvases) _gpu->DrawCanvas(*canvas, Vec2(width, height));
+        if (Overlay) _gpu->DrawCanvas(*Overlay, Vec2(width, height));
     }
     _stats.Draws = _gpu->Draws();
     _stats.Triangles = _gpu->Triangles();

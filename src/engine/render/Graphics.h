@@ -61,6 +61,8 @@ public:
 
     /// Filled by the canvases in the layout phase, each frame anew; they own the meshes.
     std::vector<const CanvasMesh*> CanvasMeshes;
+    /// Drawn over the canvases, when set: the developer's console.
+    const CanvasMesh* Overlay = nullptr;
     /// Values that every material sees, such as "_GlobalShadowDistance": how far from the camera shadows reach.
     PropertyBlock Globals;
     /// How far from the camera shadows reach when `Globals` says nothing of it; the quality setting of shadows.
