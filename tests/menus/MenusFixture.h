@@ -15,6 +15,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/ComponentTypes.h"
 #include "menus/MenusComponents.h"
+#include "sdk/SdkComponents.h"
 #include "ui/IUIMediator.h"
 #include "ui/UIComponents.h"
 #include "ui/UIFakes.h"
@@ -142,13 +143,14 @@ private:
     CodeBase::AnalyticsData _analytics;
 };
 
-/// The game's window templates on a 540 x 960 screen, with the services their components take; the buttons' sounds
-/// and vibrations are written down.
+/// The game's window templates on a 540 x 960 screen, with the services their components take (the banner's room
+/// among them); the buttons' sounds and vibrations are written down.
 class MenusTest : public CanvasTest {
 protected:
     MenusTest() {
         CodeBase::RegisterUIComponents(world.Types());
         CodeBase::RegisterMenusComponents(world.Types());
+        Halvoro::RegisterSdkComponents(world.Types());
         Engine::Container& services = world.AllScenes().ProjectServices();
         services.BindInstance<CodeBase::IPersistentProgressService>(progress);
         services.BindInstance<CodeBase::IRuntimeProgressService>(runtime);

@@ -70,7 +70,7 @@ private:
 void RegisterCanvasComponents(World& world) {
     world.Types()
         .Add<CanvasRect, Canvas, CanvasGroup, RectMask, Image, CutOut, Label, ScrollView, TextField, WorldText,
-             RowLayout, ColumnLayout, GridLayout>();
+             RowLayout, ColumnLayout, GridLayout, PinLayout>();
     world.Types().Add<Shadow, CanvasOutline, Desaturate, Glint, Reveal>();
     world.AddSystem<Fonts>();
     world.AddSystem<CanvasFrames>(world);

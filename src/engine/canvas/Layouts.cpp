@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/canvas/CanvasRect.h"
 #include "engine/scene/Object.h"
@@ -123,6 +124,34 @@ void GridLayout::Arrange() {
                        blockMin.y + block.y - cell.y * CellSize.y - (cell.y - 1) * Spacing.y);
         Put(*item, min, CellSize);
         ++index;
+    }
+}
+
+void PinLayout::Describe(Fields<PinLayout>& fields) {
+    fields.Include<LayoutGroup>()("Target", &PinLayout::Target)("Point", &PinLayout::Point)(
+        "FitTarget", &PinLayout::FitTarget)("Margin", &PinLayout::Margin);
+}
+
+Vec2 PinLayout::ContentSize() const { return Get<CanvasRect>().Size(); }
+
+void PinLayout::Arrange() {
+    const CanvasRect* target = Target.Get();
+    if (!target || !target->Self().IsActive()) return;
+    // The target's box in this object's space, so that its scale counts.
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3& corner : target->WorldCorners()) {
+        const Vec2 local(Self().InverseTransformPoint(corner));
+        box.Min = glm::min(box.Min, local);
+        box.Max = glm::max(box.Max, local);
+    }
+    const Vec2 point = box.Min + box.Size() * Point;
+    for (CanvasRect* item : Items()) {
+        if (FitTarget) {
+            Put(*item, box.Min - Vec2(Margin), box.Size() + Vec2(2 * Margin));
+        } else {
+            const Vec2 size = item->Size();
+            Put(*item, point - size * item->Pivot(), size);
+        }
     }
 }
 

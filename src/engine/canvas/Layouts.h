@@ -84,4 +84,21 @@ public:
     void Arrange() override;
 };
 
+/// Puts its children on another rectangle, wherever a layout, the screen or code has put that one: each child's
+/// pivot on `Point` of the target or, with `FitTarget`, each child over the whole target and `Margin` beyond it
+/// all round. What points at a button (a hint, a ring) so stays on it. Place it after the target's own layouts,
+/// which arrange first. Without an active target it leaves its children where they are.
+class PinLayout final : public LayoutGroup {
+public:
+    static void Describe(Fields<PinLayout>& fields);
+
+    Ref<CanvasRect> Target;
+    Vec2 Point{0.5f};  ///< A fraction of the target's rectangle, from its bottom left.
+    bool FitTarget = false;
+    float Margin = 0;  ///< Canvas units.
+
+    Vec2 ContentSize() const override;
+    void Arrange() override;
+};
+
 }  // namespace Engine

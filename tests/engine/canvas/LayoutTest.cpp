@@ -115,4 +115,36 @@ TEST_F(CanvasTest, RowsColumnsAndGridsPlaceTheirChildren) {
     EXPECT_EQ(screen("Grid/G2").Min, Vec2(grid.Min.x, grid.Max.y - 85));
 }
 
+TEST_F(CanvasTest, APinPutsItsChildrenOnItsTargetInTheFrameThatARowMovesIt) {
+    Object& root = SpawnCanvas(R"(
+        {"name": "Row", "components": {"CanvasRect": {"AnchorMin": [0.5, 0], "AnchorMax": [0.5, 0], "Pivot": [0.5, 0],
+            "AnchoredPosition": [0, 40]}, "RowLayout": {"Spacing": 10, "FitWidth": true, "FitHeight": true}},
+         "children": [{"name": "First", "components": {"CanvasRect": {"SizeDelta": [100, 80]}}},
+                      {"name": "Button", "components": {"CanvasRect": {"SizeDelta": [120, 60]}}}]},
+        {"name": "Pin", "components": {"CanvasRect": {"AnchorMin": 0, "AnchorMax": 1, "SizeDelta": 0},
+                                       "PinLayout": {"Target": "Button", "Point": [0.5, 1]}},
+         "children": [{"name": "Hand", "components": {"CanvasRect": {"SizeDelta": [40, 50], "Pivot": [0.5, 0]}}}]},
+        {"name": "Ring", "components": {"CanvasRect": {"SizeDelta": [10, 10], "AnchoredPosition": [99, 99]},
+                                        "PinLayout": {"Target": "Button", "FitTarget": true, "Margin": 6}},
+         "children": [{"name": "Frame", "components": {"CanvasRect": {}}}]})");
+    const auto screen = [&root](const char* path) { return root.FindObject(path)->Get<CanvasRect>().ScreenRect(); };
+    struct Case {
+        bool FirstShown;
+        Rect Button;  // a row of 230 or 120 wide centred on 270, its children at its top
+    };
+    for (const Case& c : {Case{true, {{265, 60}, {385, 120}}}, Case{false, {{210, 40}, {330, 100}}}}) {
+        root.FindObject("First")->SetActive(c.FirstShown);
+        Step();
+        ASSERT_EQ(screen("Button"), c.Button);
+        EXPECT_EQ(screen("Hand"),
+                  (Rect{{c.Button.Center().x - 20, c.Button.Max.y}, {c.Button.Center().x + 20, c.Button.Max.y + 50}}));
+        EXPECT_EQ(screen("Frame"), (Rect{c.Button.Min - Vec2(6), c.Button.Max + Vec2(6)}));
+    }
+    // A target that goes leaves the pinned where they were.
+    const Rect frame = screen("Frame");
+    root.FindObject("Button")->SetActive(false);
+    Step();
+    EXPECT_EQ(screen("Frame"), frame);
+}
+
 }  // namespace

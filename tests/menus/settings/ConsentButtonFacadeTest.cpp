@@ -3,7 +3,6 @@
 #include "core/configs/MetaConfigs.h"
 #include "core/save/ISaveLoadService.h"
 #include "menus/MenusFixture.h"
-#include "sdk/SdkComponents.h"
 #include "sdk/ads/AdvertisementManager.h"
 #include "sdk/cmp/CMP.h"
 #include "sdk/cmp/RegionIdentifier.h"
@@ -17,7 +16,6 @@ namespace {
 class ConsentButtonFacadeTest : public Testing::GameWindowsTest {
 protected:
     ConsentButtonFacadeTest() {
-        Halvoro::RegisterSdkComponents(world.Types());
         Halvoro::RegionIdentifier::region = Halvoro::FindRegion("DE");
         Halvoro::AdvertisementManager::ResumeInterstitialTimer();
     }
