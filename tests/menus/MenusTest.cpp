@@ -1,6 +1,13 @@
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "MenusFixture.h"
 #include "core/states/GameStates.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
+#include "ui/buttons/AdvancedButton.h"
 #include "ui/widgets/TextWidgets.h"
 #include "ui/widgets/UICurrencyUpdater.h"
 #include "ui/widgets/progress/AdvancedProgressBar.h"
@@ -89,6 +96,87 @@ TEST_F(MainMenuTest, TheMenusShowTheLevelAndTheGemsAndLeaveTheMiddleToPlay) {
         for (const float y : {300.0f, 480.0f, 660.0f}) EXPECT_EQ(TopAt({270, y}), "") << name << " at " << y;
         window.Destroy();
         Step();
+    }
+}
+
+/// The longest numbers on a waiting screen, with every one of its buttons shown: the shop's level is past, and
+/// the offer of longer stilts has had its window.
+class WaitingScreensTest : public Testing::GameWindowsTest {
+protected:
+    WaitingScreensTest() {
+        PlayerProgress& player = progress.PlayerProgress();
+        player.CurrentLevelNumber.SetValue(2147483647);
+        runtime.PlayerProgress().RVPlusLengthLastPopupLevel.SetValue(2147483647);
+        for (CodeBase::ReactiveInt* balance : {&player.Gold, &player.GoldNew, &player.Diamonds}) {
+            balance->SetValue(2147483647);
+        }
+        progress.Analytics().IsTutorialCompleted.SetValue(true);
+    }
+};
+
+TEST_F(WaitingScreensTest, EveryPartStaysInsideTheSafeAreaClearOfTheOthersAtEveryShape) {
+    struct Shape {
+        int Width, Height;
+        Engine::Vec2 InsetMin, InsetMax;  // pixels hidden at the bottom left and the top right
+    };
+    const Shape shapes[] = {{540, 960, {}, {}},
+                            {540, 1200, {}, {}},
+                            {768, 1024, {}, {}},
+                            {960, 540, {}, {}},
+                            {1080, 2340, {0, 68}, {0, 136}}};
+    struct Screen {
+        const char* Window;
+        std::vector<const char*> Parts;  // none of which may overlap another
+    };
+    const Screen screens[] = {
+        {"MainMenu",
+         {"Top/Gems", "Top/Diamonds", "Content/Level", "Hint", "DailyRewardsButton", "MissionsButton", "PlusLength",
+          "Settings", "ShopButton", "Sprint", "LengthUpgrade", "SpeedUpgrade", "IncomeUpgrade", "Play", "BannerRoom"}},
+        {"SprintModeMainMenu",
+         {"Top/Gold", "Top/Best", "Distance", "Course", "Waiting/Title", "Waiting/Hint", "SprintLengthUpgrade",
+          "SprintSpeedUpgrade", "Exit", "BannerRoom"}},
+    };
+    for (const Shape& shape : shapes) {
+        TheScreen().Width = shape.Width;
+        TheScreen().Height = shape.Height;
+        TheScreen().SafeInsetMin = shape.InsetMin;
+        TheScreen().SafeInsetMax = shape.InsetMax;
+        const Engine::Rect safe = TheScreen().SafeArea();
+        for (const Screen& screen : screens) {
+            Engine::Object& window = SpawnWindow(screen.Window);
+            Step(30);
+            const std::string where =
+                std::string(screen.Window) + " at " + std::to_string(shape.Width) + "x" + std::to_string(shape.Height);
+            const float scale = window.GetInParent<Engine::Canvas>().ScaleFactor();
+            std::vector<std::pair<std::string, Engine::Rect>> placed;
+            for (const char* name : screen.Parts) {
+                Engine::Object* part = window.FindObject(name);
+                ASSERT_TRUE(part && part->IsActive()) << name << " in " << where;
+                const Engine::Rect rect = part->Get<Engine::CanvasRect>().ScreenRect();
+                EXPECT_TRUE(rect.Min.x >= safe.Min.x - 0.5f && rect.Min.y >= safe.Min.y - 0.5f &&
+                            rect.Max.x <= safe.Max.x + 0.5f && rect.Max.y <= safe.Max.y + 0.5f)
+                    << name << " leaves the safe area in " << where;
+                for (const auto& [other, otherRect] : placed) {
+                    const Engine::Vec2 overlap = glm::min(rect.Max, otherRect.Max) - glm::max(rect.Min, otherRect.Min);
+                    EXPECT_FALSE(overlap.x > 0.5f && overlap.y > 0.5f)
+                        << name << " covers " << other << " in " << where;
+                }
+                placed.emplace_back(name, rect);
+            }
+            for (AdvancedButton* button : window.FindAllInChildren<AdvancedButton>()) {
+                if (!button->Self().IsActive()) continue;
+                const Engine::Vec2 size = button->Get<Engine::CanvasRect>().ScreenRect().Size() / scale;
+                EXPECT_GE(std::min(size.x, size.y), 48) << button->Self().Name() << " in " << where;
+            }
+            for (Engine::Label* label : window.FindAllInChildren<Engine::Label>()) {
+                if (!label->Self().IsActive() || label->Text().empty()) continue;
+                const Engine::TextLayout& layout = label->Layout();
+                EXPECT_TRUE(layout.Fits) << label->Text() << " in " << where;
+                EXPECT_GE(layout.FontSize, 16) << label->Text() << " in " << where;
+            }
+            window.Destroy();
+            Step();
+        }
     }
 }
 
