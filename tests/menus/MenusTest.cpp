@@ -99,14 +99,13 @@ TEST_F(MainMenuTest, TheMenusShowTheLevelAndTheGemsAndLeaveTheMiddleToPlay) {
     }
 }
 
-/// The longest numbers on a waiting screen, with every one of its buttons shown: the shop's level is past, and
-/// the offer of longer stilts has had its window.
-class WaitingScreensTest : public Testing::GameWindowsTest {
+/// The longest numbers on the screens around a run, with every one of their parts shown: the shop's level is past,
+/// and the offer of longer stilts has had its window.
+class ScreensTest : public Testing::GameWindowsTest {
 protected:
-    WaitingScreensTest() {
+    ScreensTest() {
         PlayerProgress& player = progress.PlayerProgress();
-        player.CurrentLevelNumber.SetValue(2147483647);
-        runtime.PlayerProgress().RVPlusLengthLastPopupLevel.SetValue(2147483647);
+        runtime.PlayerProgress().RVPlusLengthLastPopupLevel.SetValue(2147483647);  // for the main menu
         for (CodeBase::ReactiveInt* balance : {&player.Gold, &player.GoldNew, &player.Diamonds}) {
             balance->SetValue(2147483647);
         }
@@ -114,7 +113,7 @@ protected:
     }
 };
 
-TEST_F(WaitingScreensTest, EveryPartStaysInsideTheSafeAreaClearOfTheOthersAtEveryShape) {
+TEST_F(ScreensTest, EveryPartStaysInsideTheSafeAreaClearOfTheOthersAtEveryShape) {
     struct Shape {
         int Width, Height;
         Engine::Vec2 InsetMin, InsetMax;  // pixels hidden at the bottom left and the top right
@@ -126,15 +125,22 @@ TEST_F(WaitingScreensTest, EveryPartStaysInsideTheSafeAreaClearOfTheOthersAtEver
                             {1080, 2340, {0, 68}, {0, 136}}};
     struct Screen {
         const char* Window;
+        int Level;                       // the longest number, or one with a feature still ahead
         std::vector<const char*> Parts;  // none of which may overlap another
     };
     const Screen screens[] = {
         {"MainMenu",
+         2147483647,
          {"Top/Gems", "Top/Diamonds", "Content/Level", "Hint", "DailyRewardsButton", "MissionsButton", "PlusLength",
           "Settings", "ShopButton", "Sprint", "LengthUpgrade", "SpeedUpgrade", "IncomeUpgrade", "Play", "BannerRoom"}},
         {"SprintModeMainMenu",
+         2147483647,
          {"Top/Gold", "Top/Best", "Distance", "Course", "Waiting/Title", "Waiting/Hint", "SprintLengthUpgrade",
           "SprintSpeedUpgrade", "Exit", "BannerRoom"}},
+        {"Completed",
+         3,
+         {"Balances/Gems", "Balances/Diamonds", "Content/Title", "Earned", "Multipliers", "NoThanks", "NewFeature",
+          "BannerRoom"}},
     };
     for (const Shape& shape : shapes) {
         TheScreen().Width = shape.Width;
@@ -143,6 +149,7 @@ TEST_F(WaitingScreensTest, EveryPartStaysInsideTheSafeAreaClearOfTheOthersAtEver
         TheScreen().SafeInsetMax = shape.InsetMax;
         const Engine::Rect safe = TheScreen().SafeArea();
         for (const Screen& screen : screens) {
+            progress.PlayerProgress().CurrentLevelNumber.SetValue(screen.Level);
             Engine::Object& window = SpawnWindow(screen.Window);
             Step(30);
             const std::string where =
@@ -171,7 +178,8 @@ TEST_F(WaitingScreensTest, EveryPartStaysInsideTheSafeAreaClearOfTheOthersAtEver
             for (Engine::Label* label : window.FindAllInChildren<Engine::Label>()) {
                 if (!label->Self().IsActive() || label->Text().empty()) continue;
                 const Engine::TextLayout& layout = label->Layout();
-                EXPECT_TRUE(layout.Fits) << label->Text() << " in " << where;
+                EXPECT_TRUE(layout.Fits) << label->Self().Parent()->Name() << "/" << label->Self().Name() << " "
+                                         << label->Text() << " in " << where;
                 EXPECT_GE(layout.FontSize, 16) << label->Text() << " in " << where;
             }
             window.Destroy();
