@@ -13,6 +13,7 @@
 #include "core/input/IInputService.h"
 #include "core/registry/IGameRegistry.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Object.h"
@@ -21,6 +22,9 @@
 #include "world/checkpoints/Checkpoint.h"
 #include "world/checkpoints/CheckpointsRegistry.h"
 #include "world/feedback/FakeUIMediator.h"
+#include "world/hazards/BigGapFacade.h"
+#include "world/pickups/MultiplePickupNumbers.h"
+#include "world/pickups/PickupNumberFacade.h"
 #include "world/platforms/SlidingPlatformMovers.h"
 #include "world/platforms/SwayingPlatformMover.h"
 #include "world/tutorials/TutorialLevels.h"
@@ -28,10 +32,12 @@
 namespace CodeBase {
 namespace {
 
-// A new player's stride: three parts of 1.0 on each stilt, each reaching 1.87 beyond its parts, a step of 0.8 of
-// both reaches sent 20 degrees upwards.
-constexpr float Reach = 1.87f + 3 * 1.0f;
-const float Stride = 0.8f * 2 * Reach * std::cos(20.0f * 3.14159265f / 180);
+// A stride with `parts` parts of 1.0 on each stilt, each reaching 1.87 beyond its parts: a step of 0.8 of both
+// reaches sent 20 degrees upwards.
+float StrideWith(float parts) { return 0.8f * 2 * (1.87f + parts * 1.0f) * std::cos(20.0f * 3.14159265f / 180); }
+// A new player's stilts have three parts.
+constexpr float NewParts = 3;
+const float Stride = StrideWith(NewParts);
 
 // A gap leaves room for a step taken short of the edge.
 const float WidestGap = 0.7f * Stride;
@@ -135,8 +141,55 @@ protected:
         return found.size() == 1 ? found.front() : nullptr;
     }
 
+    /// The parts on each stilt that a player is sure to hold at x: a new player's, changed in course order by each
+    /// helpful pickup before x, and by the alternative of a choice that helps least. A harmful one can be stepped
+    /// around.
+    float SureParts(float x) {
+        std::vector<std::pair<float, std::vector<const PickupNumberFacade*>>> takes;
+        std::vector<const PickupNumberFacade*> chosen;
+        const auto take = [&](std::vector<PickupNumberFacade*> alternatives) {
+            std::vector<const PickupNumberFacade*> helpful;
+            float at = Engine::Infinity;
+            for (const PickupNumberFacade* pickup : alternatives) {
+                chosen.push_back(pickup);
+                if (!pickup->IsPositive() || pickup->Self().Position().x >= x) continue;
+                helpful.push_back(pickup);
+                at = std::min(at, pickup->Self().Position().x);
+            }
+            if (!helpful.empty()) takes.push_back({at, helpful});
+        };
+        for (const MultiplePickupNumbers* choice : world.AllScenes().FindAll<MultiplePickupNumbers>()) {
+            take(choice->Self().FindAllInChildren<PickupNumberFacade>());
+        }
+        for (PickupNumberFacade* pickup : world.AllScenes().FindAll<PickupNumberFacade>()) {
+            if (std::find(chosen.begin(), chosen.end(), pickup) == chosen.end()) take({pickup});
+        }
+        std::sort(takes.begin(), takes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        float parts = NewParts;
+        for (const auto& [at, alternatives] : takes) {
+            float least = Engine::Infinity;
+            for (const PickupNumberFacade* pickup : alternatives) {
+                const bool adds = pickup->Operation() == ePickupNumbersOperations::Add;
+                least = std::min(least, adds ? parts + pickup->Value() : parts * pickup->Value());
+            }
+            parts = least;
+        }
+        return parts;
+    }
+
+    /// The widest gap that may follow ground ending at x: one a new stride crosses, or under a big gap one that the
+    /// stilts sure to be held by then cross.
+    float WidestGapAfter(float x) {
+        for (const BigGapFacade* gap : world.AllScenes().FindAll<BigGapFacade>()) {
+            const float middle = gap->Self().Position().x;
+            const float half = gap->BoxCollider1()->Size().x / 2;
+            if (x > middle - half - 0.5f && x < middle + half) return 0.7f * StrideWith(SureParts(x));
+        }
+        return WidestGap;
+    }
+
     /// Every gap between two stretches of ground is one stride wide at most, and the ground lies well above the water.
-    static void ExpectCrossable(const std::string& level, const std::vector<Span>& spans) {
+    void ExpectCrossable(const std::string& level, const std::vector<Span>& spans) {
         for (std::size_t i = 0; i < spans.size(); ++i) {
             const Span& span = spans[i];
             const std::string where = fmt::format("{} from x {:.2f} to {:.2f}", level, span.From, span.To);
@@ -147,7 +200,7 @@ protected:
             if (i == 0 || i + 1 == spans.size()) continue;
             const Span& before = spans[i - 1];
             const Span& after = spans[i + 1];
-            EXPECT_LE(after.From - before.To, WidestGap) << where;
+            EXPECT_LE(after.From - before.To, WidestGapAfter(before.To)) << where;
             EXPECT_LE(after.Top - before.Top, HighestRise) << where;
             EXPECT_LE(std::min(before.Top, after.Top) - span.Top, DeepestFall) << where;
         }
