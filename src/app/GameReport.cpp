@@ -1,6 +1,7 @@
 #include "app/GameReport.h"
 
 #include "character/Character.h"
+#include "character/movement/StiltsSmartMover.h"
 #include "character/stilts/Stilt.h"
 #include "character/stilts/StiltsInfo.h"
 #include "core/progress/RuntimeProgress.h"
@@ -68,6 +69,10 @@ void GameReport::Construct(IGameStateMachine& gameStateMachine, IPersistentProgr
     };
     report->Add(*this, "partsLeft", player(parts(&StiltsInfo::StiltL)));
     report->Add(*this, "partsRight", player(parts(&StiltsInfo::StiltR)));
+    // Units a second that a foot swings at, from the speed upgrade of the mode the player was made for.
+    report->Add(*this, "speed", player([](const Character& character) -> Engine::ReportValue {
+        return double{character.SmartMover().GetCurrentSpeed()};
+    }));
     report->Add(*this, "dead",
                 player([](const Character& character) -> Engine::ReportValue { return character.IsDead(); }));
 }

@@ -10,8 +10,8 @@ class IGameStateMachine;
 class IPersistentProgressService;
 class IRuntimeProgressService;
 
-/// Tells scripted play where the game is: the state, the level, the balances and the player's feet and parts; the
-/// UI tells the open windows.
+/// Tells scripted play where the game is: the state, the level, the balances and the player's feet, parts and speed;
+/// the UI tells the open windows.
 class GameReport final : public Engine::Component {
 public:
     static void Describe(Engine::Fields<GameReport>&) {}

@@ -15,7 +15,7 @@ namespace {
 /// The fields in the order printed; the game answers for all but `objects`.
 constexpr std::string_view Fields[] = {"state",      "level",   "windows",     "gems",       "diamonds",   "gold",
                                        "stars",      "runGems", "runDiamonds", "frontFootX", "frontFootY", "partsLeft",
-                                       "partsRight", "dead",    "checkpoint",  "bestSprint", "adConsent"};
+                                       "partsRight", "speed",   "dead",        "checkpoint", "bestSprint", "adConsent"};
 
 void Write(Engine::JsonWriter& writer, const Engine::ReportValue& value) {
     std::visit(
