@@ -70,8 +70,8 @@ void RegisterMenusComponents(Engine::ComponentTypes& types) {
               DailyRewardItemClaimedVisualsUpdater, DailyRewardItemCurrentDaySelector, DailyRewardCollector,
               ClaimButtonUpdater, DailyRewardsIndicatorActivator, OpenDailyRewardsButtonClickResponse>();
     types.Add<MissionViewFacade, MissionsViewRewardSetter, MissionViewStatesSwitcher, MissionViewUpdater,
-              MissionsWindowGenerator, MissionsWindowInfo, MissionViewClaimer, MissionsWindowStarsUpdater,
-              OpenMissionsWindowButton, NewFeatureGroupUpdater>();
+              MissionsWindowGenerator, MissionsWindowInfo, MissionViewClaimer, ClaimMissionRewardButtonClickResponse,
+              MissionsWindowStarsUpdater, OpenMissionsWindowButton, NewFeatureGroupUpdater>();
     types.Add<UIMultipliersBar, MultipliersBarSection, MultipliersBarPositioner, MultipliersBarArrowMover,
               MultipliersBarSectionsHighlighter, MultipliersBarFacade, HighlightRotate>();
     types.Add<UIMenuRewardButtonsAdapter, LevelRewardFlyingItemsWrapper, CompletedMenuRewarder, FailedMenuRewarder,

@@ -152,6 +152,14 @@ void MissionViewClaimer::Claim() {
     Self().Destroy();
 }
 
+void ClaimMissionRewardButtonClickResponse::WhenCreated() { _button = &Get<AdvancedButton>(); }
+void ClaimMissionRewardButtonClickResponse::WhenEnabled() {
+    _button->OnUp.Add(this, &ClaimMissionRewardButtonClickResponse::Clicked);
+}
+void ClaimMissionRewardButtonClickResponse::WhenDisabled() {
+    _button->OnUp.Remove(this, &ClaimMissionRewardButtonClickResponse::Clicked);
+}
+
 void MissionsWindowStarsUpdater::Construct(IPersistentProgressService& persistentProgress,
                                            IConfigsService& configsService) {
     _persistentProgress = &persistentProgress;

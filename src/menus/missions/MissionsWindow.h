@@ -100,6 +100,21 @@ private:
     MissionsViewRewardSetter* _rewards = nullptr;
 };
 
+/// Hears the release of a claim button it sits on, and leaves the claim to `MissionViewClaimer`, which checks the
+/// goal again and pays.
+class ClaimMissionRewardButtonClickResponse final : public Component {
+public:
+    static void Describe(Fields<ClaimMissionRewardButtonClickResponse>&) {}
+
+private:
+    void WhenCreated() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void Clicked() {}
+
+    AdvancedButton* _button = nullptr;
+};
+
 /// The stars bar at the top of the window: stars count toward the prize, which unlocks once they reach it.
 class MissionsWindowStarsUpdater final : public Component {
 public:
