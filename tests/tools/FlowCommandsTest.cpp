@@ -108,6 +108,14 @@ TEST_F(FlowCommands, AWalkNeedsALevelInPlayAndNamesWhereItStoppedWhenTimeRunsOut
     }
 }
 
+TEST_F(FlowCommands, AWalkOnTheLevelThatGivesLongerStiltsTakesThemFromTheWindowThatOpensOverTheMenu) {
+    // The fifth level is the first to offer them, free, in a window of their own.
+    EXPECT_EQ(Run("until state PlayingState\nlevel 5\nuntil window RVPlusLength\nwalk 1\n"), 1);
+    EXPECT_THAT(errors.str(), testing::HasSubstr("(state is PlayingState,"));
+    EXPECT_EQ(Run("report\n"), 0) << errors.str();
+    EXPECT_THAT(output.str(), testing::HasSubstr(R"("partsLeft":6,"partsRight":6,)"));
+}
+
 TEST_F(FlowCommands, WearChoosesAnItemAndInALevelStandsTheNewPlayerInIt) {
     Engine::Container& services = game->GameWorld().AllScenes().ProjectServices();
     ASSERT_EQ(Run("until state PlayingState\nwear Karen\n"), 0) << errors.str();

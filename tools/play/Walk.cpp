@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Commands.h"
 #include "Driver.h"
@@ -294,18 +296,26 @@ bool FollowLesson(Driver& driver) {
     const int level =
         services.Resolve<CodeBase::IPersistentProgressService>().PlayerProgress().CurrentLevelNumber.Value();
     const auto plusLength = services.Resolve<CodeBase::IConfigsService>().GetConfig<CodeBase::RVPlusLengthConfig>();
-    std::string target;
+    std::vector<std::string> targets;
     if (runtime.IsLengthUpgradeTutorialActive.Value()) {
-        target = "LengthUpgrade";
+        targets = {"LengthUpgrade"};
     } else if (plusLength && level == plusLength->FirstTimeLevel() && !runtime.IsRVPlusLengthActive.Value()) {
-        target = "PlusLength";
+        // The menu's button opens the longer stilts' window, which also opens by itself over it.
+        targets = {"Free", "PlusLength"};
     } else {
         return false;
     }
     // The menu may still be opening, which lets nothing be pressed yet.
     std::string covering;
     const Engine::CanvasRect* rect = nullptr;
-    driver.WaitUntil([&] { return (rect = FindTappable(world, target, covering)) != nullptr; }, LessonWait);
+    driver.WaitUntil(
+        [&] {
+            for (const std::string& target : targets) {
+                if ((rect = FindTappable(world, target, covering)) != nullptr) return true;
+            }
+            return false;
+        },
+        LessonWait);
     if (!rect) return false;
     TapMiddle(driver, *rect);
     return true;
@@ -318,8 +328,9 @@ void Walk(Driver& driver, const Arguments& arguments) {
     const double limit = arguments.Count() == 1 ? arguments.Number(0, 0, 24 * 60 * 60) : DefaultLimit;
     Walker walker(driver);
     if (!walker.IsRunning()) throw Engine::Error("no level is being played (state is {})", walker.StateName());
-    // Both lessons may stand in the way, one after the other.
-    if (FollowLesson(driver)) FollowLesson(driver);
+    // Both lessons may stand in the way, one after the other, the second in two taps.
+    for (int taps = 0; taps < 3 && FollowLesson(driver); ++taps) {
+    }
     // The walker acts before each frame, in the test of whether the run is over.
     const bool ended = driver.WaitUntil(
         [&walker] {
