@@ -11,6 +11,7 @@
 #include "common/CommonComponents.h"
 #include "core/configs/CharacterConfigs.h"
 #include "core/configs/GameConfigs.h"
+#include "core/configs/GumConfig.h"
 #include "core/configs/LevelsConfig.h"
 #include "core/configs/PresentationConfigs.h"
 #include "core/feedback/ISoundsService.h"
@@ -148,7 +149,9 @@ protected:
         Engine::JsonReader::Parse(R"({"_levels": [{"Biome": "Beach"}]})", "test").ReadInto(*levels);
         return levels;
     }();
-    FakeConfigs configs{{general, stepHelperConfig, pickupsConfig, levels}};
+    /// What a splat of gum on a level reads when it is made.
+    std::shared_ptr<CodeBase::GumConfig> gumConfig = std::make_shared<CodeBase::GumConfig>();
+    FakeConfigs configs{{general, stepHelperConfig, pickupsConfig, levels, gumConfig}};
 };
 
 }  // namespace Testing
