@@ -27,11 +27,14 @@ Vec3 Local(const Engine::ScrollView& scrollView, const Object& object) {
     return scrollView.Self().InverseTransformPoint(object.Position());
 }
 
-/// The content's y that brings the target to the middle.
+/// The content's anchored y that brings the target to the middle. The reach is measured from the content's
+/// middle, whatever its pivot and anchors, so that a list hung from the top snaps as one centred on the view does.
 float VerticalSnap(const Engine::ScrollView& scrollView, const Object& target) {
     const Engine::CanvasRect& content = *scrollView.Content;
-    const float y = Local(scrollView, content.Self()).y - Local(scrollView, target).y;
-    return Limit(y, content.Height() / 2 - scrollView.TheViewport().Height() / 2);
+    const float middle = scrollView.Self().InverseTransformPoint(content.WorldPointAt({0.5f, 0.5f})).y;
+    const float y = middle - Local(scrollView, target).y;
+    return content.AnchoredPosition().y - middle +
+           Limit(y, content.Height() / 2 - scrollView.TheViewport().Height() / 2);
 }
 
 }  // namespace

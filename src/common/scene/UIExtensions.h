@@ -17,7 +17,8 @@ void SetSizeDeltaY(Engine::CanvasRect& rect, float value);
 
 /// Scrolling a view to an item, and where UI elements sit on the screen. Positions are in the scroll view's own
 /// space. A limit L clamps to −L..L, checking the low end first, so content shorter than its viewport, whose L is
-/// negative, ends at one end or the other.
+/// negative, ends at one end or the other. A vertical snap measures from the middle of the content, whatever its
+/// pivot.
 namespace CodeBase::UIExtensions {
 
 /// Brings the target to the middle of the viewport vertically, within the content's reach; x goes to 0.

@@ -16,14 +16,16 @@ using Engine::CanvasRect;
 /// `listHeight` high, centred on it, with a row at `rowY` from the list's centre.
 class UIExtensionsTest : public Testing::WorldTest {
 protected:
-    Engine::ScrollView& MakeList(float listHeight, float rowY) {
+    /// `top` hangs the list from the view's top edge by its own, in place of centring it.
+    Engine::ScrollView& MakeList(float listHeight, float rowY, bool top = false) {
+        const char* hung = top ? R"("AnchorMin": [0.5, 1], "AnchorMax": [0.5, 1], "Pivot": [0.5, 1], )" : "";
         Object& root = Spawn(fmt::format(R"({{"components": {{"CanvasRect": {{}}, "Canvas": {{}}}}, "children": [
             {{"name": "View", "components": {{"Image": {{"SizeDelta": [200, 200]}}, "ScrollView": {{"Content": "List",
               "Movement": "Unrestricted", "Inertia": false}}}},
-              "children": [{{"name": "List", "components": {{"CanvasRect": {{"SizeDelta": [300, {}]}}}},
+              "children": [{{"name": "List", "components": {{"CanvasRect": {{{}"SizeDelta": [300, {}]}}}},
                 "children": [{{"name": "Row", "components": {{"Image": {{"SizeDelta": [100, 50],
                                "AnchoredPosition": [40, {}]}}}}}}]}}]}}]}})",
-                                         listHeight, rowY));
+                                         hung, listHeight, rowY));
         return root.FindObject("View")->Get<Engine::ScrollView>();
     }
     static Object& Row(Engine::ScrollView& view) { return *view.Self().FindObject("List/Row"); }
@@ -35,15 +37,18 @@ TEST_F(UIExtensionsTest, SnapsAnItemToTheMiddleWithinTheListsReach) {
         float listHeight;
         float rowY;
         float snapped;
+        bool top = false;
     };
     // The reach is half the list less half the view: 400 for 1000, and -50 for a list shorter than the view, which
-    // sends anything below 50 to 50 and the rest to -50.
-    const Case cases[] = {{1000, -300, 300}, {1000, -450, 400}, {1000, 450, -400}, {100, 0, 50}, {100, -60, -50}};
+    // sends anything below 50 to 50 and the rest to -50. A list hung from the top of the view has its middle 400
+    // below the view's at rest, so the same snaps lie 400 further up.
+    const Case cases[] = {{1000, -300, 300}, {1000, -450, 400},       {1000, 450, -400},       {100, 0, 50},
+                          {100, -60, -50},   {1000, -300, 700, true}, {1000, -450, 800, true}, {1000, 450, 0, true}};
     for (const Case& c : cases) {
-        Engine::ScrollView& view = MakeList(c.listHeight, c.rowY);
+        Engine::ScrollView& view = MakeList(c.listHeight, c.rowY, c.top);
         view.Content->SetAnchoredPosition({25, 0});
         UIExtensions::SnapVerticallyNow(view, Row(view));
-        EXPECT_EQ(ListAt(view), Vec2(0, c.snapped)) << c.listHeight << " " << c.rowY;
+        EXPECT_EQ(ListAt(view), Vec2(0, c.snapped)) << c.listHeight << " " << c.rowY << " " << c.top;
     }
 }
 
