@@ -56,6 +56,7 @@
 #include "menus/shop/ShopItem.h"
 #include "menus/shop/ShopRandomItemUnlocker.h"
 #include "menus/shop/ShopRedIndicator.h"
+#include "menus/shop/ShopTutorials.h"
 #include "menus/shop/ShopWindow.h"
 #include "menus/upgrades/LengthUpgradeTutorialWindowActivator.h"
 #include "menus/upgrades/UIUpgradeButtonClickResponse.h"
@@ -102,6 +103,7 @@ void RegisterMenusComponents(Engine::ComponentTypes& types) {
               AddRVGoldButtonClickResponse, ShopRandomItemUnlocker, ShopRedIndicatorUpdater>();
     types.AddAs<ShopSkins::Registry>("ShopSkins.Registry");
     types.AddAs<ShopSkins::Generator>("ShopSkins.Generator");
+    types.Add<ShopButtonTutorialWindowActivator, ShopTutorialWindowActivator>();
     types.AddAs<LevelsProgression::Generator>("LevelsProgression.Generator");
     types.AddAs<LevelsProgression::Updater>("LevelsProgression.Updater");
     types.AddAs<LevelsProgression::LevelElement>("LevelsProgression.LevelElement");
