@@ -4,10 +4,12 @@
 #include "character/movement/StiltsSmartMover.h"
 #include "character/stilts/Stilt.h"
 #include "character/stilts/StiltsInfo.h"
+#include "character/stilts/StiltsReplacer.h"
 #include "core/progress/RuntimeProgress.h"
 #include "core/registry/IGameRegistry.h"
 #include "core/save/PersistentProgressService.h"
 #include "core/states/IGameStateMachine.h"
+#include "engine/base/Enum.h"
 #include "engine/platform/Report.h"
 #include "engine/scene/World.h"
 
@@ -75,6 +77,15 @@ void GameReport::Construct(IGameStateMachine& gameStateMachine, IPersistentProgr
     }));
     report->Add(*this, "dead",
                 player([](const Character& character) -> Engine::ReportValue { return character.IsDead(); }));
+    // What the player in the level wears: the character template it was made from, which is named after its skin,
+    // and the stilts skin last hung on it.
+    report->Add(*this, "skin",
+                player([](const Character& character) -> Engine::ReportValue { return character.Self().Name(); }));
+    report->Add(*this, "stilts", player([](const Character& character) -> Engine::ReportValue {
+        const StiltsReplacer* replacer = character.StiltsReplacer();
+        if (!replacer || replacer->CurrentStiltsID() == eShopItem::None) return {};
+        return Engine::NameOf(replacer->CurrentStiltsID());
+    }));
 }
 
 }  // namespace CodeBase

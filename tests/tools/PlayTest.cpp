@@ -111,7 +111,10 @@ TEST_F(PlayDriver, WaitsInWholeFramesAndReportsOneLine) {
     EXPECT_THAT(text, testing::StartsWith(R"({"state":"PlayingState","level":1,"windows":["HUD"],"gems":0,)"));
     // A second of game time is enough for the first level to stand the player on its first checkpoint.
     EXPECT_THAT(text, testing::Not(testing::HasSubstr(R"("frontFootX":null)")));
-    EXPECT_THAT(text, testing::HasSubstr(R"("dead":false,"checkpoint":1,"bestSprint":0.0,"adConsent":)"));
+    EXPECT_THAT(
+        text,
+        testing::HasSubstr(
+            R"("dead":false,"skin":"Bob","stilts":"DefaultStilts","checkpoint":1,"bestSprint":0.0,"adConsent":)"));
     EXPECT_THAT(text, testing::EndsWith("}\n"));
 }
 

@@ -13,9 +13,10 @@ namespace Play {
 namespace {
 
 /// The fields in the order printed; the game answers for all but `objects`.
-constexpr std::string_view Fields[] = {"state",      "level",   "windows",     "gems",       "diamonds",   "gold",
-                                       "stars",      "runGems", "runDiamonds", "frontFootX", "frontFootY", "partsLeft",
-                                       "partsRight", "speed",   "dead",        "checkpoint", "bestSprint", "adConsent"};
+constexpr std::string_view Fields[] = {"state",      "level",     "windows",    "gems",        "diamonds",
+                                       "gold",       "stars",     "runGems",    "runDiamonds", "frontFootX",
+                                       "frontFootY", "partsLeft", "partsRight", "speed",       "dead",
+                                       "skin",       "stilts",    "checkpoint", "bestSprint",  "adConsent"};
 
 void Write(Engine::JsonWriter& writer, const Engine::ReportValue& value) {
     std::visit(
