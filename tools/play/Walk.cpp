@@ -29,6 +29,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "ui/IUIMediator.h"
 
 namespace Play {
 
@@ -37,6 +38,10 @@ namespace {
 constexpr double DefaultLimit = 120;
 /// Seconds that a lesson's button is given to become pressable.
 constexpr double LessonWait = 2;
+/// Seconds beyond its own delay that the longer stilts' offer is given to open.
+constexpr double OfferWait = 1;
+/// Seconds for a window to swell open, and some more.
+constexpr double SwellTime = 0.3;
 /// Units along x between two probes of the ground ahead.
 constexpr float ProbeSpacing = 0.05f;
 /// The shortest step worth taking, in units ahead of the support foot.
@@ -321,6 +326,39 @@ bool FollowLesson(Driver& driver) {
     return true;
 }
 
+/// On a level whose menu offers longer stilts in a window, takes them when they are free and closes the window
+/// otherwise, as the driver never watches a video; the window would take every press meant for the level.
+void AnswerOffer(Driver& driver) {
+    Engine::World& world = driver.Game().GameWorld();
+    Engine::Container& services = world.AllScenes().ProjectServices();
+    if (!services.Resolve<CodeBase::IGameStateMachine>().IsActiveExactly<CodeBase::WaitingToPlayState>()) return;
+    auto& ui = services.Resolve<CodeBase::IUIMediator>();
+    const auto config = services.Resolve<CodeBase::IConfigsService>().GetConfig<CodeBase::RVPlusLengthConfig>();
+    const CodeBase::PlayerRuntimeProgress& runtime =
+        services.Resolve<CodeBase::IRuntimeProgressService>().PlayerProgress();
+    const int level =
+        services.Resolve<CodeBase::IPersistentProgressService>().PlayerProgress().CurrentLevelNumber.Value();
+    const auto isOpen = [&ui] { return ui.IsOpen(CodeBase::eUIWindows::RVPlusLength); };
+    if (!isOpen()) {
+        if (!config || runtime.IsRVPlusLengthActive.Value() || runtime.RVPlusLengthLastPopupLevel.Value() == level ||
+            !config->IsPopupWindowNeedToBeShown(level)) {
+            return;
+        }
+        if (!driver.WaitUntil(isOpen, config->OpenPopupWindowDelay + OfferWait)) return;
+    }
+    // A tap while it swells open would miss the button that moves under it.
+    driver.Wait(SwellTime);
+    std::string covering;
+    const Engine::CanvasRect* rect = nullptr;
+    const auto answer = [&] {
+        return (rect = FindTappable(world, "RVPlusLength/Content/Free", covering)) ||
+               (rect = FindTappable(world, "RVPlusLength/Content/Panel/Close", covering));
+    };
+    if (!driver.WaitUntil(answer, LessonWait)) return;
+    TapMiddle(driver, *rect);
+    driver.WaitUntil([&isOpen] { return !isOpen(); }, LessonWait);
+}
+
 /// Plays the current level by pressing and releasing until the run ends, completed or failed; a sprint runs until
 /// the player falls.
 void Walk(Driver& driver, const Arguments& arguments) {
@@ -328,6 +366,7 @@ void Walk(Driver& driver, const Arguments& arguments) {
     const double limit = arguments.Count() == 1 ? arguments.Number(0, 0, 24 * 60 * 60) : DefaultLimit;
     Walker walker(driver);
     if (!walker.IsRunning()) throw Engine::Error("no level is being played (state is {})", walker.StateName());
+    AnswerOffer(driver);
     // Both lessons may stand in the way, one after the other, the second in two taps.
     for (int taps = 0; taps < 3 && FollowLesson(driver); ++taps) {
     }
