@@ -6,6 +6,7 @@
 
 #include "Commands.h"
 #include "Driver.h"
+#include "Offer.h"
 #include "Taps.h"
 #include "WalkGround.h"
 #include "character/Character.h"
@@ -29,7 +30,6 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
-#include "ui/IUIMediator.h"
 
 namespace Play {
 
@@ -38,10 +38,6 @@ namespace {
 constexpr double DefaultLimit = 120;
 /// Seconds that a lesson's button is given to become pressable.
 constexpr double LessonWait = 2;
-/// Seconds beyond its own delay that the longer stilts' offer is given to open.
-constexpr double OfferWait = 1;
-/// Seconds for a window to swell open, and some more.
-constexpr double SwellTime = 0.3;
 /// Units along x between two probes of the ground ahead.
 constexpr float ProbeSpacing = 0.05f;
 /// The shortest step worth taking, in units ahead of the support foot.
@@ -324,39 +320,6 @@ bool FollowLesson(Driver& driver) {
     if (!rect) return false;
     TapMiddle(driver, *rect);
     return true;
-}
-
-/// On a level whose menu offers longer stilts in a window, takes them when they are free and closes the window
-/// otherwise, as the driver never watches a video; the window would take every press meant for the level.
-void AnswerOffer(Driver& driver) {
-    Engine::World& world = driver.Game().GameWorld();
-    Engine::Container& services = world.AllScenes().ProjectServices();
-    if (!services.Resolve<CodeBase::IGameStateMachine>().IsActiveExactly<CodeBase::WaitingToPlayState>()) return;
-    auto& ui = services.Resolve<CodeBase::IUIMediator>();
-    const auto config = services.Resolve<CodeBase::IConfigsService>().GetConfig<CodeBase::RVPlusLengthConfig>();
-    const CodeBase::PlayerRuntimeProgress& runtime =
-        services.Resolve<CodeBase::IRuntimeProgressService>().PlayerProgress();
-    const int level =
-        services.Resolve<CodeBase::IPersistentProgressService>().PlayerProgress().CurrentLevelNumber.Value();
-    const auto isOpen = [&ui] { return ui.IsOpen(CodeBase::eUIWindows::RVPlusLength); };
-    if (!isOpen()) {
-        if (!config || runtime.IsRVPlusLengthActive.Value() || runtime.RVPlusLengthLastPopupLevel.Value() == level ||
-            !config->IsPopupWindowNeedToBeShown(level)) {
-            return;
-        }
-        if (!driver.WaitUntil(isOpen, config->OpenPopupWindowDelay + OfferWait)) return;
-    }
-    // A tap while it swells open would miss the button that moves under it.
-    driver.Wait(SwellTime);
-    std::string covering;
-    const Engine::CanvasRect* rect = nullptr;
-    const auto answer = [&] {
-        return (rect = FindTappable(world, "RVPlusLength/Content/Free", covering)) ||
-               (rect = FindTappable(world, "RVPlusLength/Content/Panel/Close", covering));
-    };
-    if (!driver.WaitUntil(answer, LessonWait)) return;
-    TapMiddle(driver, *rect);
-    driver.WaitUntil([&isOpen] { return !isOpen(); }, LessonWait);
 }
 
 /// Plays the current level by pressing and releasing until the run ends, completed or failed; a sprint runs until
