@@ -15,6 +15,9 @@ for record in assets/configs/shop/*.config.json; do
     uid=$(sed -n 's/.*"UID": *"\([A-Za-z]*\)".*/\1/p' "$record")
     model=$(sed -n 's/.*"PreviewObject": *"\([^"]*\)".*/\1/p' "$record")
     [ -n "$uid" ] && [ -n "$model" ] || continue
+    # A character's shop preview dances; its icon is drawn from the skin that it wears, standing still.
+    look=$(sed -n 's/.*"look": *"\([^"]*\)".*/\1/p' "assets/templates/character/$model.json" 2>/dev/null || true)
+    [ -n "$look" ] && model=$look
     part=
     # A stilts skin is drawn as a pair with a few of its parts, from its icon template when it has one.
     [ -f "assets/skins/stilts/icons/${uid}Icon.json" ] && model="skins/stilts/icons/${uid}Icon"

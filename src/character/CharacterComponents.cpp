@@ -33,6 +33,7 @@
 #include "character/skin/CharacterPreviewFacade.h"
 #include "character/skin/CharacterSkinInfo.h"
 #include "character/skin/PlayerHandsIKAnimator.h"
+#include "character/skin/ShopPreviewCharacterDanceAnimsPlayer.h"
 #include "character/stepping/CharacterFinishMovementClamper.h"
 #include "character/stepping/CharacterTargetsSticking.h"
 #include "character/stepping/PlayerMovementInput.h"
@@ -54,6 +55,7 @@ void RegisterCharacterComponents(Engine::ComponentTypes& types) {
     types.Add<CharacterSkinInfo>();
     types.Add<PlayerHandsIKAnimator>();
     types.Add<CharacterPreviewFacade>();
+    types.Add<ShopPreviewCharacterDanceAnimsPlayer>();
     types.Add<StiltsMovementComputer>();
     types.Add<StiltsTargetsCoreMovementWorld>();
     types.Add<CharacterBodyTargetMover>();

@@ -58,6 +58,9 @@
 #include "menus/shop/ShopRedIndicator.h"
 #include "menus/shop/ShopTutorials.h"
 #include "menus/shop/ShopWindow.h"
+#include "menus/shop/preview/ShopPreviewAreaLoader.h"
+#include "menus/shop/preview/ShopPreviewCharactersAndStiltsUpdater.h"
+#include "menus/shop/preview/ShopPreviewScene.h"
 #include "menus/upgrades/LengthUpgradeTutorialWindowActivator.h"
 #include "menus/upgrades/UIUpgradeButtonClickResponse.h"
 #include "menus/upgrades/UIUpgradeButtonRVUpdater.h"
@@ -101,6 +104,8 @@ void RegisterMenusComponents(Engine::ComponentTypes& types) {
               ShopItemSelector, ShopRVButtonSwitcher, UnlockRandomButtonSwitcher, ShopButtonsSwitcher,
               UnlockRandomButtonUpdater, AddRVGoldButtonUpdater, AdsUnlockButtonClickResponse,
               AddRVGoldButtonClickResponse, ShopRandomItemUnlocker, ShopRedIndicatorUpdater>();
+    types.Add<ShopPreviewAreaLoader, ShopPreviewSceneVisualsSwitcher, ShopPreviewCamerasSwitcher,
+              ShopPreviewCharactersAndStiltsUpdater, ShopPreviewObjectsSpawner, PreviewObjectRotator>();
     types.AddAs<ShopSkins::Registry>("ShopSkins.Registry");
     types.AddAs<ShopSkins::Generator>("ShopSkins.Generator");
     types.Add<ShopButtonTutorialWindowActivator, ShopTutorialWindowActivator>();

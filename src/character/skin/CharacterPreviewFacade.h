@@ -6,8 +6,10 @@
 namespace CodeBase {
 
 class CharacterSkinInfo;
+class StiltsReplacer;
 
-/// What the shop's preview scene needs of a preview figure. The stilt replacer joins it when stilt skins arrive.
+/// What the shop's preview scene needs of a preview figure: the targets that its feet and body follow, the skin and
+/// the replacer that puts stilts on it.
 class CharacterPreviewFacade final : public Component {
 public:
     static void Describe(Fields<CharacterPreviewFacade>& fields);
@@ -16,6 +18,7 @@ public:
     Ref<Object> TargetL;
     Ref<Object> TargetR;
     Ref<Object> TargetBody;
+    Ref<StiltsReplacer> Replacer;
     Ref<CharacterSkinInfo> SkinInfo;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/canvas/Layouts.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/TextField.h"
+#include "engine/canvas/ViewportFitter.h"
 #include "engine/canvas/WorldText.h"
 #include "engine/input/Pointer.h"
 #include "engine/platform/Screen.h"
@@ -37,6 +38,9 @@ private:
         for (Canvas* canvas : Canvas::Sorted()) {
             canvas->UpdateLayout();
             _filled.emplace_back(Ref<Component>(canvas), &canvas->BuildMesh());
+        }
+        for (ViewportFitter* fitter : _world.AllScenes().FindAll<ViewportFitter>()) {
+            if (fitter->IsActiveAndEnabled()) fitter->Fit();
         }
         if (const Camera* camera = Camera::Main()) {
             for (WorldText* text : _world.AllScenes().FindAll<WorldText>()) {
@@ -70,7 +74,7 @@ private:
 void RegisterCanvasComponents(World& world) {
     world.Types()
         .Add<CanvasRect, Canvas, CanvasGroup, RectMask, Image, CutOut, Label, ScrollView, TextField, WorldText,
-             RowLayout, ColumnLayout, GridLayout, PinLayout>();
+             RowLayout, ColumnLayout, GridLayout, PinLayout, ViewportFitter>();
     world.Types().Add<Shadow, CanvasOutline, Desaturate, Glint, Reveal>();
     world.AddSystem<Fonts>();
     world.AddSystem<CanvasFrames>(world);

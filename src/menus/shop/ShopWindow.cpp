@@ -14,6 +14,7 @@
 #include "engine/canvas/ScrollView.h"
 #include "engine/scene/Template.h"
 #include "menus/shop/ShopItem.h"
+#include "menus/shop/preview/ShopPreviewAreaLoader.h"
 #include "ui/IUIMediator.h"
 #include "ui/buttons/AdvancedToggle.h"
 
@@ -142,7 +143,13 @@ void CloseShopButtonClickResponse::UnlockInProgressChanged(bool isInProgress) {
 }
 
 void CloseShopButtonClickResponse::Click() {
-    if (_runtimeProgress->PlayerProgress().IsShopRandomUnlockInProgress.Value()) return;
+    if (_runtimeProgress->PlayerProgress().IsShopRandomUnlockInProgress.Value() || _isClosing) return;
+    Close();
+}
+
+Task<> CloseShopButtonClickResponse::Close() {
+    _isClosing = true;
+    if (auto* loader = Self().FindInParent<ShopPreviewAreaLoader>()) co_await loader->UnloadPreviewScene();
     _uiMediator->OpenWindow(eUIWindows::MainMenu, true, false);
 }
 

@@ -128,11 +128,14 @@ private:
     void WhenEnabled() override;
     void WhenDisabled() override;
     void Click();
+    /// Opens the main menu once the preview scene is gone.
+    Task<> Close();
     void UnlockInProgressChanged(bool isInProgress);
 
     AdvancedButton* _button = nullptr;
     IUIMediator* _uiMediator = nullptr;
     IRuntimeProgressService* _runtimeProgress = nullptr;
+    bool _isClosing = false;
 };
 
 /// Tells the analytics when the shop opens and when it closes.
