@@ -16,7 +16,8 @@ namespace {
 constexpr std::string_view Fields[] = {"state",      "level",     "windows",    "gems",        "diamonds",
                                        "gold",       "stars",     "runGems",    "runDiamonds", "frontFootX",
                                        "frontFootY", "partsLeft", "partsRight", "speed",       "dead",
-                                       "skin",       "stilts",    "checkpoint", "bestSprint",  "adConsent"};
+                                       "skin",       "stilts",    "checkpoint", "bestSprint",  "adConsent",
+                                       "preview"};
 
 void Write(Engine::JsonWriter& writer, const Engine::ReportValue& value) {
     std::visit(

@@ -2,6 +2,7 @@
 
 #include "character/skin/CharacterPreviewFacade.h"
 #include "character/skin/CharacterSkinInfo.h"
+#include "character/skin/ShopPreviewCharacterDanceAnimsPlayer.h"
 #include "character/stilts/Stilt.h"
 #include "character/stilts/StiltsReplacer.h"
 #include "common/transform/TransformExtensions.h"
@@ -13,6 +14,8 @@
 #include "core/progress/RuntimeProgress.h"
 #include "core/save/PersistentProgressService.h"
 #include "engine/base/Error.h"
+#include "engine/platform/Report.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Tweener.h"
 #include "menus/shop/preview/ShopPreviewRules.h"
 
@@ -62,6 +65,9 @@ void ShopPreviewCharactersAndStiltsUpdater::Construct(IConfigsService& configsSe
 }
 
 void ShopPreviewCharactersAndStiltsUpdater::WhenStarted() {
+    if (auto* report = Engine::World::Current().Services().TryResolve<Engine::Report>()) {
+        report->Add(*this, "preview", [this] { return Engine::ReportValue(Shown()); });
+    }
     const ChosenItemsData& chosen = _persistentProgress->PlayerProgress().ShopItemsData.ChosenItems();
     eShopItem first = chosen.Get(_config->DefaultTabID);
     if (first == eShopItem::None) first = ChosenOrFirst(*_config, chosen, eShopTab::Characters);
@@ -84,6 +90,14 @@ void ShopPreviewCharactersAndStiltsUpdater::WhenDestroyed() { Tweens().Kill(); }
 void ShopPreviewCharactersAndStiltsUpdater::ReleaseTemplate() {
     // A load on its way is left to end: stopping it would fail the routine that waits for it.
     if (!_characterHandle.IsEmpty() && !_characterHandle.IsRunning()) _assetsProvider->ReleaseHandle(_characterHandle);
+}
+
+std::vector<std::string> ShopPreviewCharactersAndStiltsUpdater::Shown() const {
+    const CharacterPreviewFacade* preview = _currentCharacterPreview.Get();
+    if (!preview) return {};
+    const auto* dance = preview->Self().Find<ShopPreviewCharacterDanceAnimsPlayer>();
+    return {Engine::NameOf(preview->ID), preview->Replacer ? Engine::NameOf(preview->Replacer->CurrentStiltsID()) : "",
+            dance ? dance->CurrentDance() : ""};
 }
 
 bool ShopPreviewCharactersAndStiltsUpdater::IsModelShown(eShopItem item) const {

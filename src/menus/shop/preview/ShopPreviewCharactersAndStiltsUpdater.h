@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/Basics.h"
 #include "core/ShopItem.h"
@@ -36,6 +38,8 @@ public:
     /// Null until the first figure stands.
     CharacterPreviewFacade* CurrentPreview() const { return _currentCharacterPreview.Get(); }
     bool IsCreating() const { return _createCharacterPreviewInProgress; }
+    /// For the play driver: the figure's item, its stilts and its dance; empty while none stands.
+    std::vector<std::string> Shown() const;
 
 private:
     void WhenStarted() override;
