@@ -10,6 +10,8 @@
 #include "core/configs/IConfigsService.h"
 #include "core/configs/ShopConfig.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/canvas/CanvasRect.h"
+#include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "menus/shop/preview/ShopPreviewAreaLoader.h"
@@ -144,6 +146,30 @@ TEST_F(ShopPreviewTest, TheSpawnerShowsOnlyTheLatestOfQuickSelectionsAndOnce) {
     Step(30);
     ASSERT_EQ(spot.Children().size(), 1u);
     EXPECT_EQ(spot.Children().front()->Name(), "Sofia");
+}
+
+TEST_F(ShopPreviewTest, ADragAcrossThePreviewTurnsItAndItCoastsToAStopButOneFromTheUITurnsNothing) {
+    auto& pointers = game.GameWorld().Services().Resolve<Engine::Pointers>();
+    const auto drag = [&](Engine::Vec2 from) {
+        pointers.Feed({.Id = 0, .Phase = Engine::PointerPhase::Down, .Position = from});
+        Step(1);
+        for (int i = 1; i <= 3; ++i) {
+            pointers.Feed({.Id = 0, .Phase = Engine::PointerPhase::Move, .Position = from - Engine::Vec2(12 * i, 0)});
+            Step(1);
+        }
+        pointers.Feed({.Id = 0, .Phase = Engine::PointerPhase::Up, .Position = from - Engine::Vec2(36, 0)});
+        Step(1);
+    };
+    const PreviewObjectRotator& rotator = *Preview().Find<PreviewObjectRotator>();
+    drag(Find(eUIWindows::ShopSkins, "Karen").Get<Engine::CanvasRect>().ScreenRect().Center());
+    EXPECT_EQ(rotator.LastDelta(), 0) << "begun on a cell of the shop";
+
+    drag(Find(eUIWindows::ShopSkins, "Preview").Get<Engine::CanvasRect>().ScreenRect().Center());
+    const float turning = rotator.LastDelta();
+    EXPECT_GT(turning, 0) << "a drag to the left turns it one way";
+    Step(30);
+    EXPECT_GT(rotator.LastDelta(), 0);
+    EXPECT_LT(rotator.LastDelta(), turning * 0.5f) << "and it slows down once let go";
 }
 
 TEST_F(ShopPreviewTest, ClosingTheShopTakesThePreviewSceneAway) {
