@@ -162,8 +162,11 @@ Task<> ShopPreviewCharactersAndStiltsUpdater::ReplaceStilts(eShopItem stilts) {
     if (!ShopPreviewRules::CanMakeStilts(*_stiltsConfig, stilts)) co_return;
     const Ref<CharacterPreviewFacade> preview = _currentCharacterPreview;
     if (!preview || !preview->Replacer) co_return;
-    co_await preview->Replacer->ReplaceAsync(stilts);
-    if (!preview || preview->Replacer->CurrentStiltsID() != stilts) co_return;
+    // The replacer's own routine ends with the figure, which a new selection may take away first: waiting for it
+    // to end, rather than awaiting it, lets that pass quietly.
+    const Task<> replacing = preview->Replacer->ReplaceAsync(stilts);
+    if (replacing.IsRunning()) co_await Engine::Until([replacing] { return !replacing.IsRunning(); });
+    if (!replacing.HasSucceeded() || !preview || preview->Replacer->CurrentStiltsID() != stilts) co_return;
     const CharacterSkinInfo& skin = *preview->SkinInfo;
     if (!skin.StiltL || !skin.StiltR) co_return;
     const int parts = ShopPreviewRules::PartsToShow(skin.StiltL->IsHalfLength());
