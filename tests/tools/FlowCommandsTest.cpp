@@ -98,9 +98,11 @@ TEST_F(FlowCommands, AdvanceTakesWhatIsFreeAtALevelsEndUntilTheNextLevelCanBePla
 TEST_F(FlowCommands, AWalkNeedsALevelInPlayAndNamesWhereItStoppedWhenTimeRunsOut) {
     const std::pair<const char*, const char*> failures[] = {
         {"walk\n", R"(line 1: no level is being played \(state is BootstrapGameState\))"},
-        {"until state PlayingState\nwalk 0.5\n",
+        {"until state PlayingState\nwalk 0 0.5\n",
          R"(line 2: the run did not end within 0.5 s \(state is PlayingState, front foot at x -?[0-9]+\.[0-9][0-9]\))"},
-        {"walk -1\n", R"(line 1: usage: walk \[S\] .*)"},
+        {"walk -1\n", R"(line 1: usage: walk \[E \[S\]\] .*)"},
+        {"walk 2\n", R"(line 1: usage: walk \[E \[S\]\] .*)"},
+        {"walk 0 -1\n", R"(line 1: usage: walk \[E \[S\]\] .*)"},
     };
     for (const auto& [script, failure] : failures) {
         errors.str("");
@@ -111,7 +113,7 @@ TEST_F(FlowCommands, AWalkNeedsALevelInPlayAndNamesWhereItStoppedWhenTimeRunsOut
 
 TEST_F(FlowCommands, AWalkOnTheLevelThatGivesLongerStiltsTakesThemFromTheWindowThatOpensOverTheMenu) {
     // The fifth level is the first to offer them, free, in a window of their own.
-    EXPECT_EQ(Run("until state PlayingState\nlevel 5\nuntil window RVPlusLength\nwalk 1\n"), 1);
+    EXPECT_EQ(Run("until state PlayingState\nlevel 5\nuntil window RVPlusLength\nwalk 0 1\n"), 1);
     EXPECT_THAT(errors.str(), testing::HasSubstr("(state is PlayingState,"));
     EXPECT_EQ(Run("report\n"), 0) << errors.str();
     EXPECT_THAT(output.str(), testing::HasSubstr(R"("partsLeft":6,"partsRight":6,)"));

@@ -2,13 +2,11 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "Commands.h"
 #include "Driver.h"
-#include "Offer.h"
-#include "Taps.h"
 #include "WalkGround.h"
+#include "WalkMenus.h"
 #include "character/Character.h"
 #include "character/movement/IStiltsTargetsCoreMovement.h"
 #include "character/movement/StiltsSmartMover.h"
@@ -16,13 +14,11 @@
 #include "character/stepping/StiltsTargetsMover.h"
 #include "core/configs/GameConfigs.h"
 #include "core/configs/IConfigsService.h"
-#include "core/configs/MetaConfigs.h"
-#include "core/progress/RuntimeProgress.h"
 #include "core/registry/IGameRegistry.h"
-#include "core/save/PersistentProgressService.h"
 #include "core/states/GameStates.h"
 #include "core/states/IGameStateMachine.h"
 #include "engine/base/Error.h"
+#include "engine/base/Random.h"
 #include "engine/input/Pointer.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
@@ -36,8 +32,8 @@ namespace Play {
 namespace {
 
 constexpr double DefaultLimit = 120;
-/// Seconds that a lesson's button is given to become pressable.
-constexpr double LessonWait = 2;
+/// Seconds: the largest timing error of a hand worth asking for.
+constexpr double LargestHandError = 1;
 /// Units along x between two probes of the ground ahead.
 constexpr float ProbeSpacing = 0.05f;
 /// The shortest step worth taking, in units ahead of the support foot.
@@ -83,15 +79,24 @@ struct Stretch {
 /// frame, at the ground between the support foot and the swing's destination as it will be when the foot gets
 /// there, and lands well inside the furthest good ground; a pool of lava or acid is stood in only when nothing else
 /// is in reach. On moving ground it waits on its feet until a stride can reach somewhere.
+///
+/// Its hand may be off in time, as a player's is: each press and each release comes early or late by up to
+/// `handError` seconds, drawn anew for each from a generator seeded with the game's seed and the frame, so that the
+/// game's own draws are left as they are. An early one is decided from where the foot, or the ground, will be that
+/// much later; a late one comes that much after the moment chosen, whatever the swing has done since. A press
+/// cannot start a swing before the landing that it follows is over, so on fixed ground an early press comes as the
+/// landing ends.
 class Walker {
 public:
-    explicit Walker(Driver& driver)
+    Walker(Driver& driver, float handError)
         : _world(driver.Game().GameWorld()),
           _services(_world.AllScenes().ProjectServices()),
           _machine(_services.Resolve<CodeBase::IGameStateMachine>()),
           _registry(_services.Resolve<CodeBase::IGameRegistry>()),
           _pointers(_world.Services().Resolve<Engine::Pointers>()),
-          _ground(_world, _services.Resolve<CodeBase::IPhysicsRaycastProvider>(), General(_services)) {}
+          _ground(_world, _services.Resolve<CodeBase::IPhysicsRaycastProvider>(), General(_services)),
+          _hand(driver.Game().Settings().Seed ^ static_cast<std::uint32_t>(_world.FrameClock().FrameCount())),
+          _handError(handError) {}
 
     bool IsRunning() const {
         return _machine.IsActiveExactly<CodeBase::WaitingToPlayState>() ||
@@ -120,6 +125,7 @@ public:
             return;
         }
         FollowFeet(*player, frameSeconds);
+        if (_releaseDue && Now() >= *_releaseDue) Release();
         CodeBase::StiltsTargetsMover& mover = player->TargetsMover();
         switch (mover.CurrentState()) {
             case CodeBase::eTargetsMovementState::Idle:
@@ -127,8 +133,8 @@ public:
                 _landing.reset();
                 if (_pointers.IsPressed()) {
                     Release();
-                } else if (!ShouldWait(*player)) {
-                    Press();
+                } else {
+                    PressInTime(*player);
                 }
                 break;
             case CodeBase::eTargetsMovementState::Moving: Swing(*player); break;
@@ -137,6 +143,7 @@ public:
     }
 
     void Release() {
+        _releaseDue.reset();
         if (_pointers.IsPressed()) {
             _pointers.Feed({.Id = 0, .Phase = Engine::PointerPhase::Up, .Position = _pointers.Position()});
         }
@@ -149,6 +156,24 @@ private:
         return *general;
     }
 
+    /// Seconds of unscaled game time, in which the hand keeps its times.
+    float Now() const { return _world.FrameClock().UnscaledTime(); }
+
+    /// Seconds that the hand is off for the next press or release; negative is early.
+    float DrawError() { return _handError > 0 ? _hand.Range(-_handError, _handError) : 0.0f; }
+
+    /// With both feet down: presses once a stride can reach somewhere, as the hand's error for this press has it.
+    void PressInTime(const CodeBase::Character& player) {
+        if (!_pressError) _pressError = DrawError();
+        if (!_pressDue && !ShouldWait(player, std::max(0.0f, -*_pressError))) {
+            _pressDue = Now() + std::max(0.0f, *_pressError);
+        }
+        if (!_pressDue || Now() < *_pressDue) return;
+        _pressDue.reset();
+        _pressError.reset();
+        Press();
+    }
+
     void Press() {
         const Engine::Screen& screen = _world.Services().Resolve<Engine::Screen>();
         const Engine::Vec2 middle{static_cast<float>(screen.Width) / 2, static_cast<float>(screen.Height) / 2};
@@ -159,8 +184,16 @@ private:
         const CodeBase::StiltsTargetsMover& mover = player.TargetsMover();
         const float footX = mover.CurrentMovingTargetPosition().x;
         // A press held through a landing starts the next swing at once, with the other foot.
-        if (!_landing || _landing->Side != mover.CurrentMovingTarget()) _lastFootX = footX;
-        const float nextX = footX + std::max(0.0f, footX - _lastFootX);
+        if (!_landing || _landing->Side != mover.CurrentMovingTarget()) {
+            _lastFootX = footX;
+            _releaseError = DrawError();
+        }
+        // Where the foot will be as the release takes effect, a frame on, and as much later again as an early hand
+        // is ahead of it.
+        const float frameStep = std::max(0.0f, footX - _lastFootX);
+        const float frameSeconds = _world.FrameClock().UnscaledDelta();
+        const float lead = std::max(0.0f, -_releaseError);
+        const float nextX = footX + frameStep + (frameSeconds > 0 ? frameStep / frameSeconds * lead : 0.0f);
         _lastFootX = footX;
         const CodeBase::eSide support = CodeBase::eSideExtensions::Invert(mover.CurrentMovingTarget());
         if (const std::optional<Landing> landing =
@@ -174,9 +207,10 @@ private:
         }
         // Time stands still mid-swing when a lesson asks for the release: give it, as a player would.
         const bool isAskedToRelease = _world.FrameClock().TimeScale() == 0;
-        if (isAskedToRelease || (!_landing->Hold && nextX >= _landing->LandAt && CanComeDownAt(player, footX, nextX))) {
-            Release();
-        }
+        const bool isTime =
+            isAskedToRelease || (!_landing->Hold && nextX >= _landing->LandAt && CanComeDownAt(player, footX, nextX));
+        if (isTime && !_releaseDue) _releaseDue = Now() + std::max(0.0f, _releaseError);
+        if (_releaseDue && Now() >= *_releaseDue) Release();
     }
 
     /// On fixed ground the aim stays ahead of the foot until the frame of the release. One that moving ground has
@@ -189,8 +223,8 @@ private:
 
     /// Before a press on moving ground: true while the next stride would find nothing to stand on, so that the
     /// walker waits on its feet for a platform to come within reach. It never waits in a pool, nor with its feet on
-    /// ground that moves apart.
-    bool ShouldWait(const CodeBase::Character& player) const {
+    /// ground that moves apart. It judges the ground as it will be `lead` seconds from now.
+    bool ShouldWait(const CodeBase::Character& player, float lead) const {
         if (!_ground.HasMovingGround() || _machine.IsActiveExactly<CodeBase::EndSequenceGameState>()) return false;
         const CodeBase::IStiltsTargetsCoreMovement& feet = player.CoreMovement();
         const CodeBase::Vec3 left = feet.TargetLPosition();
@@ -203,7 +237,7 @@ private:
         const CodeBase::Vec3 support = isRightAhead ? right : left;
         const CodeBase::Vec3 swinging = isRightAhead ? left : right;
         return !Plan(player, swinging, support.x, player.TargetsMover().GetNextMovePoint(support),
-                     FootVelocity(isRightAhead ? CodeBase::eSide::Right : CodeBase::eSide::Left));
+                     FootVelocity(isRightAhead ? CodeBase::eSide::Right : CodeBase::eSide::Left), lead);
     }
 
     /// Measures how fast each standing foot went since the last frame, as a foot that rides a platform moves with
@@ -231,16 +265,17 @@ private:
 
     /// Probes the ground along a swing from `foot` to `destination`, from just ahead of the support foot, as it will
     /// be when the foot passes over it, and aims well inside the furthest stretch of good ground, or failing that of
-    /// ground in a pool. A support foot that rides a platform at `drift` takes the destination along with it. Null
-    /// when there is nothing to stand on. On the staircase every swing is held.
+    /// ground in a pool. A support foot that rides a platform at `drift` takes the destination along with it. A
+    /// swing that is yet to start, `lead` seconds from now, sees the ground as it will be by then. Null when there is
+    /// nothing to stand on. On the staircase every swing is held.
     std::optional<Landing> Plan(const CodeBase::Character& player, CodeBase::Vec3 foot, float supportX,
-                                CodeBase::Vec3 destination, CodeBase::Vec3 drift) const {
+                                CodeBase::Vec3 destination, CodeBase::Vec3 drift, float lead = 0) const {
         if (_machine.IsActiveExactly<CodeBase::EndSequenceGameState>()) {
             return Landing{.Hold = true, .LandAt = destination.x};
         }
         const float speed = std::max(player.SmartMover().GetCurrentSpeed(), 0.1f);
         // Where the support foot and the destination will be as the swing arrives.
-        const CodeBase::Vec3 driftOnArrival = drift * (glm::distance(foot, destination) / speed);
+        const CodeBase::Vec3 driftOnArrival = drift * (lead + glm::distance(foot, destination) / speed);
         destination += driftOnArrival;
         supportX += driftOnArrival.x;
         const float to = destination.x;
@@ -249,7 +284,7 @@ private:
         Stretch standing;
         for (float x = supportX + ShortestStride; x <= to + EdgeMargin; x += ProbeSpacing) {
             const CodeBase::Vec3 point = PathPoint(foot, destination, x);
-            const float seconds = glm::distance(foot, point) / speed + DescentSeconds;
+            const float seconds = lead + glm::distance(foot, point) / speed + DescentSeconds;
             const Footing footing = _ground.Below(point, seconds);
             good.Probe(x, footing == Footing::Good, x > to);
             standing.Probe(x, footing != Footing::None, x > to);
@@ -284,60 +319,28 @@ private:
     CodeBase::Vec3 _feet[2] = {CodeBase::Vec3(0), CodeBase::Vec3(0)};  ///< Left, right.
     CodeBase::Vec3 _feetVelocity[2] = {CodeBase::Vec3(0), CodeBase::Vec3(0)};
     bool _wasStanding[2] = {false, false};
+    Engine::Random _hand;
+    float _handError = 0;              ///< Seconds.
+    std::optional<float> _pressError;  ///< Of the next press, once drawn.
+    std::optional<float> _pressDue;    ///< When the hand presses, in `Now`'s seconds.
+    float _releaseError = 0;           ///< Of the swing under way.
+    std::optional<float> _releaseDue;
 };
-
-/// Taps what a menu's lesson points at before the run, as a player must: the length upgrade while its lesson holds
-/// the level back, and the free longer stilts on the level that gives them. True when it tapped.
-bool FollowLesson(Driver& driver) {
-    Engine::World& world = driver.Game().GameWorld();
-    Engine::Container& services = world.AllScenes().ProjectServices();
-    if (!services.Resolve<CodeBase::IGameStateMachine>().IsActiveExactly<CodeBase::WaitingToPlayState>()) return false;
-    const CodeBase::PlayerRuntimeProgress& runtime =
-        services.Resolve<CodeBase::IRuntimeProgressService>().PlayerProgress();
-    const int level =
-        services.Resolve<CodeBase::IPersistentProgressService>().PlayerProgress().CurrentLevelNumber.Value();
-    const auto plusLength = services.Resolve<CodeBase::IConfigsService>().GetConfig<CodeBase::RVPlusLengthConfig>();
-    std::vector<std::string> targets;
-    if (runtime.IsLengthUpgradeTutorialActive.Value()) {
-        targets = {"LengthUpgrade"};
-    } else if (plusLength && level == plusLength->FirstTimeLevel() && !runtime.IsRVPlusLengthActive.Value()) {
-        // The menu's button opens the longer stilts' window, which also opens by itself over it.
-        targets = {"Free", "PlusLength"};
-    } else {
-        return false;
-    }
-    // The menu may still be opening, which lets nothing be pressed yet.
-    std::string covering;
-    const Engine::CanvasRect* rect = nullptr;
-    driver.WaitUntil(
-        [&] {
-            for (const std::string& target : targets) {
-                if ((rect = FindTappable(world, target, covering)) != nullptr) return true;
-            }
-            return false;
-        },
-        LessonWait);
-    if (!rect) return false;
-    TapMiddle(driver, *rect);
-    return true;
-}
 
 /// Plays the current level by pressing and releasing until the run ends, completed or failed; a sprint runs until
 /// the player falls.
 void Walk(Driver& driver, const Arguments& arguments) {
-    arguments.ExpectCount(0, 1);
-    const double limit = arguments.Count() == 1 ? arguments.Number(0, 0, 24 * 60 * 60) : DefaultLimit;
-    Walker walker(driver);
+    arguments.ExpectCount(0, 2);
+    const double handError = arguments.Count() >= 1 ? arguments.Number(0, 0, LargestHandError) : 0;
+    const double limit = arguments.Count() == 2 ? arguments.Number(1, 0, 24 * 60 * 60) : DefaultLimit;
+    Walker walker(driver, static_cast<float>(handError));
     if (!walker.IsRunning()) throw Engine::Error("no level is being played (state is {})", walker.StateName());
-    AnswerOffer(driver);
-    // Both lessons may stand in the way, one after the other, the second in two taps.
-    for (int taps = 0; taps < 3 && FollowLesson(driver); ++taps) {
-    }
+    WalkMenus menus(driver.Game().GameWorld());
     // The walker acts before each frame, in the test of whether the run is over.
     const bool ended = driver.WaitUntil(
-        [&walker] {
+        [&walker, &menus] {
             if (!walker.IsRunning()) return true;
-            walker.Act();
+            if (!menus.Clear()) walker.Act();
             return false;
         },
         limit);
@@ -348,9 +351,10 @@ void Walk(Driver& driver, const Arguments& arguments) {
                         footX ? fmt::format("{:.2f}", *footX) : std::string("none"));
 }
 
-const Registration registration{
-    {"walk", "walk [S] (plays the level by pressing and releasing until the run ends, for at most S seconds; 120)",
-     &Walk}};
+const Registration registration{{"walk",
+                                 "walk [E [S]] (plays the level by pressing and releasing, each up to E seconds early "
+                                 "or late, until the run ends, for at most S seconds; 0, 120)",
+                                 &Walk}};
 
 }  // namespace
 
