@@ -124,7 +124,7 @@ TEST_F(FlowCommands, AWalkClosesTheLongerStiltsWindowWhenTheyCostAVideo) {
         game->GameWorld().AllScenes().ProjectServices().Resolve<CodeBase::IRuntimeProgressService>().PlayerProgress();
     // From the sixth level on the window offers them for a video, which the driver never watches.
     ASSERT_EQ(Run("until state PlayingState\nlevel 6\n"), 0) << errors.str();
-    EXPECT_EQ(Run("walk 1\n"), 1);
+    EXPECT_EQ(Run("walk 0 1\n"), 1);
     EXPECT_THAT(errors.str(), testing::HasSubstr("(state is PlayingState,"));
     EXPECT_EQ(run.RVPlusLengthLastPopupLevel.Value(), 6) << "the offer was made";
     EXPECT_FALSE(run.IsRVPlusLengthActive.Value());

@@ -209,7 +209,7 @@ private:
         const bool isAskedToRelease = _world.FrameClock().TimeScale() == 0;
         const bool isTime =
             isAskedToRelease || (!_landing->Hold && nextX >= _landing->LandAt && CanComeDownAt(player, footX, nextX));
-        if (isTime && !_releaseDue) _releaseDue = Now() + std::max(0.0f, _releaseError);
+        if (isTime && !_releaseDue && _pointers.IsPressed()) _releaseDue = Now() + std::max(0.0f, _releaseError);
         if (_releaseDue && Now() >= *_releaseDue) Release();
     }
 
