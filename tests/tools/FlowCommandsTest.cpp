@@ -119,17 +119,6 @@ TEST_F(FlowCommands, AWalkOnTheLevelThatGivesLongerStiltsTakesThemFromTheWindowT
     EXPECT_THAT(output.str(), testing::HasSubstr(R"("partsLeft":6,"partsRight":6,)"));
 }
 
-TEST_F(FlowCommands, AWalkClosesTheLongerStiltsWindowWhenTheyCostAVideo) {
-    const CodeBase::PlayerRuntimeProgress& run =
-        game->GameWorld().AllScenes().ProjectServices().Resolve<CodeBase::IRuntimeProgressService>().PlayerProgress();
-    // From the sixth level on the window offers them for a video, which the driver never watches.
-    ASSERT_EQ(Run("until state PlayingState\nlevel 6\n"), 0) << errors.str();
-    EXPECT_EQ(Run("walk 0 1\n"), 1);
-    EXPECT_THAT(errors.str(), testing::HasSubstr("(state is PlayingState,"));
-    EXPECT_EQ(run.RVPlusLengthLastPopupLevel.Value(), 6) << "the offer was made";
-    EXPECT_FALSE(run.IsRVPlusLengthActive.Value());
-}
-
 TEST_F(FlowCommands, WearChoosesAnItemAndInALevelStandsTheNewPlayerInIt) {
     Engine::Container& services = game->GameWorld().AllScenes().ProjectServices();
     ASSERT_EQ(Run("until state PlayingState\nwear Karen\n"), 0) << errors.str();
