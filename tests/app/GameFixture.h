@@ -28,10 +28,12 @@ namespace Testing {
 class GameTest : public testing::Test {
 protected:
     GameTest() : GameTest(&CodeBase::InstallGame) {}
-    /// With a set-up of its own, which may change content in memory after installing the game.
-    explicit GameTest(std::function<void(Engine::World&)> setUp)
+    /// With a set-up of its own, which may change content in memory after installing the game, stepping
+    /// `framesPerSecond` frames a second of game time.
+    explicit GameTest(std::function<void(Engine::World&)> setUp, int framesPerSecond = 60)
         : game(Engine::Application::Options{.AssetsFolder = GameAssets(),
                                             .DataFolder = data.Path(),
+                                            .FramesPerSecond = framesPerSecond,
                                             .Display = Engine::DisplayMode::None,
                                             .OpensLinks = false,
                                             .StartScene = "Game",

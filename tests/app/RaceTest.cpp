@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "app/GameFixture.h"
 #include "character/Character.h"
@@ -18,6 +20,7 @@
 #include "core/states/GameStates.h"
 #include "core/states/IGameStateMachine.h"
 #include "core/states/IRunStarter.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Enum.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
@@ -34,7 +37,8 @@ protected:
     static constexpr int RaceLevel = 4;
     static constexpr int Prize = 150;
 
-    RaceTest() : registry(services.Resolve<IGameRegistry>()) {
+    explicit RaceTest(std::function<void(Engine::World&)> setUp = &InstallGame, int framesPerSecond = 60)
+        : GameTest(std::move(setUp), framesPerSecond), registry(services.Resolve<IGameRegistry>()) {
         EXPECT_TRUE(StepUntil([this] { return machine.IsActiveExactly<PlayingState>(); }));
         // A player who has rated the game is not asked again after a won level.
         progress.Analytics().RateUsSubmited = true;
@@ -225,6 +229,40 @@ TEST_P(HalfLengthOpponentTest, TheOpponentFinishesFirstWhileThePlayerStandsStill
 INSTANTIATE_TEST_SUITE_P(OnEachSkin, HalfLengthOpponentTest,
                          testing::Values(eShopItem::StiltsRope, eShopItem::StiltsBone, eShopItem::StiltsLolipop),
                          [](const testing::TestParamInfo<eShopItem>& info) { return Engine::NameOf(info.param); });
+
+/// The game with its first race run over the climbing course: steps up of 0.4, 0.8 and 1.2 across gaps, one of 0.4
+/// with no gap, and a drop to the finish.
+void InstallClimbingRace(Engine::World& world) {
+    InstallGame(world);
+    std::ifstream file(Testing::GameAssets() / "configs/Levels.config.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string config = text.str();
+    const std::string race = "levels/BeachRace1";
+    const std::size_t at = config.find(race);
+    ASSERT_NE(at, std::string::npos);
+    config.replace(at, race.size(), "scenes/RaceClimbCourse");
+    world.Services().Resolve<Engine::Assets>().AddFile("configs/Levels.config.json", config);
+}
+
+/// At a given number of frames a second.
+class ClimbingRaceTest : public RaceTest, public testing::WithParamInterface<int> {
+protected:
+    ClimbingRaceTest() : RaceTest(&InstallClimbingRace, GetParam()) {}
+};
+
+TEST_P(ClimbingRaceTest, TheOpponentClimbsToTheFinishWhileThePlayerStandsStill) {
+    StartRace();
+    Character& opponent = *registry.Bot();
+    const auto over = [this, &opponent] { return machine.IsActiveExactly<FailedGameState>() || opponent.IsDead(); };
+    EXPECT_TRUE(StepUntil(over, 45 * GetParam()));
+    EXPECT_TRUE(machine.IsActiveExactly<FailedGameState>())
+        << "the opponent is at x " << opponent.GetFurthestTarget().Position().x
+        << (opponent.IsDead() ? ", fallen" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachFrameRate, ClimbingRaceTest, testing::Values(30, 60, 120),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "Fps"; });
 
 }  // namespace
 }  // namespace CodeBase
