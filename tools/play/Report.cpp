@@ -13,11 +13,10 @@ namespace Play {
 namespace {
 
 /// The fields in the order printed; the game answers for all but `objects`.
-constexpr std::string_view Fields[] = {"state",      "level",     "windows",    "gems",        "diamonds",
-                                       "gold",       "stars",     "runGems",    "runDiamonds", "frontFootX",
-                                       "frontFootY", "partsLeft", "partsRight", "speed",       "dead",
-                                       "skin",       "stilts",    "checkpoint", "bestSprint",  "adConsent",
-                                       "preview"};
+constexpr std::string_view Fields[] = {
+    "state",   "level",       "windows",    "gems",       "diamonds",   "gold",       "stars",
+    "runGems", "runDiamonds", "frontFootX", "frontFootY", "partsLeft",  "partsRight", "speed",
+    "dead",    "skin",        "stilts",     "checkpoint", "bestSprint", "adConsent",  "preview"};
 
 void Write(Engine::JsonWriter& writer, const Engine::ReportValue& value) {
     std::visit(
